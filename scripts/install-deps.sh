@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages needed to build, run and test the program, and any named
-# as arguments: only those missing, so running it again costs nothing. Uses sudo when not
-# run as root.
+# as arguments: only those missing, so running it again costs nothing; and generates the
+# English locale the tests use. Uses sudo when not run as root.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -21,6 +21,7 @@ packages=(
     fonts-aoyagi-kouzan-t               # brush face for the course title
     fonts-liberation                    # serif metric-compatible with the symbols' font
     fonts-dejavu-core                   # a wide interface font, to test captions against
+    locales                             # the English locale a test runs the program in
     "$@"
 )
 
@@ -30,8 +31,14 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-as_root apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# A new Debian machine has only the C locales; a test runs the program as on an English system.
+if ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+    echo "Generating the locale en_US.UTF-8"
+    as_root localedef -i en_US -c -f UTF-8 -A /usr/share/locale/locale.alias en_US.UTF-8
+fi

@@ -27,6 +27,7 @@ std::string problemMessage(std::string_view displayName, FieldProblem problem)
     case FieldProblem::Empty: predicate = "が入力されていません。"; break;
     case FieldProblem::NotANumber: predicate = "が数値ではありません。"; break;
     case FieldProblem::TooLarge: predicate = "が大きすぎます。"; break;
+    case FieldProblem::Negative: predicate = "が負の値では計算できません。"; break;
     }
     // Japanese sets a Latin word apart with a space ("長さ a が…"), but not kanji ("粘度が…").
     const bool endsLatin = !displayName.empty() && static_cast<unsigned char>(displayName.back()) < 0x80;
@@ -44,11 +45,26 @@ double FieldReader::operator()(ui::ControlName field)
     const std::string text = form_.text(field);
     const numtext::Number number = parse_(text);
     if (const std::optional<FieldProblem> problem = problemWith(text, number.status)) {
-        if (!problem_)
-            problem_ = problemMessage(form_.description(field).displayName, *problem);
+        note(field, *problem);
         return 0.0;
     }
     return number.value;
+}
+
+double FieldReader::nonNegative(ui::ControlName field)
+{
+    const double value = (*this)(field);
+    if (value < 0) {
+        note(field, FieldProblem::Negative);
+        return 0.0;
+    }
+    return value;
+}
+
+void FieldReader::note(ui::ControlName field, FieldProblem problem)
+{
+    if (!problem_)
+        problem_ = problemMessage(form_.description(field).displayName, problem);
 }
 
 } // namespace calculator_window

@@ -12,10 +12,10 @@
 
 namespace calculator_window {
 
-// Why a field gave no number.
-enum class FieldProblem { Empty, NotANumber, TooLarge };
+// Why a field gave no number, or none the calculation can use.
+enum class FieldProblem { Empty, NotANumber, TooLarge, Negative };
 inline constexpr FieldProblem kFieldProblems[]
-    = {FieldProblem::Empty, FieldProblem::NotANumber, FieldProblem::TooLarge};
+    = {FieldProblem::Empty, FieldProblem::NotANumber, FieldProblem::TooLarge, FieldProblem::Negative};
 
 // The message about a field: "長さ a が数値ではありません。", for the field's display name.
 std::string problemMessage(std::string_view displayName, FieldProblem problem);
@@ -30,11 +30,16 @@ public:
 
     // The field's number, or 0 when it has a problem; its description names it in the message.
     double operator()(ui::ControlName field);
+    // The same for a quantity that cannot be below 0, such as a length: a negative one is a
+    // problem, not a result with the wrong sign. -0 is 0.
+    double nonNegative(ui::ControlName field);
 
     // The first problem met, if any.
     const std::optional<std::string>& problem() const { return problem_; }
 
 private:
+    void note(ui::ControlName field, FieldProblem problem);
+
     const ui::Form& form_;
     Parse parse_;
     std::optional<std::string> problem_;

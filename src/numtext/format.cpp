@@ -30,23 +30,22 @@ std::string fixedDecimal(double value, std::string_view pattern)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string generalFormat(double value)
+namespace {
+
+// The general format's rule for any number of significant digits: plain while every digit
+// shown is one of the value's own (no zeros standing in for dropped digits), scientific
+// below 1e-4.
+std::string generalWithDigits(double value, int significantDigits)
 {
     if (!std::isfinite(value))
         return {};
     if (value == 0.0)
         return "0";
-    // The largest doubles would round up past the largest double, to a text that reads back
-    // as too large; they show rounded down instead.
-    constexpr double kLargestShown = 1.79769313486231e308;
-    if (std::abs(value) > kLargestShown)
-        value = std::copysign(kLargestShown, value);
 
-    constexpr int kSignificantDigits = 15;
-    // "-d.dddddddddddddde+ddd": the value rounded to 15 significant digits.
+    // "-d.dddddddddddddde+ddd": the value rounded to the significant digits.
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, kSignificantDigits - 1);
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 
     const bool negative = text.front() == '-';
@@ -64,7 +63,7 @@ std::string generalFormat(double value)
     digits.erase(digits.find_last_not_of('0') + 1);
 
     std::string out = negative ? "-" : "";
-    if (exponent >= kSignificantDigits || exponent < -4) {
+    if (exponent >= significantDigits || exponent < -4) {
         out += digits.front();
         if (digits.size() > 1)
             out += '.' + digits.substr(1);
@@ -85,5 +84,21 @@ std::string generalFormat(double value)
     }
     return out;
 }
+
+} // namespace
+
+std::string generalFormat(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    // The largest doubles would round up past the largest double, to a text that reads back
+    // as too large; they show rounded down instead.
+    constexpr double kLargestShown = 1.79769313486231e308;
+    if (std::abs(value) > kLargestShown)
+        value = std::copysign(kLargestShown, value);
+    return generalWithDigits(value, 15);
+}
+
+std::string significantFigures(double value, int digits) { return generalWithDigits(value, std::clamp(digits, 1, 15)); }
 
 } // namespace numtext

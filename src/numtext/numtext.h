@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,20 @@ std::string fixedDecimal(double value, std::string_view pattern);
 // scientific ("1.5E+20", "2E-07") outside 1e-4 <= |value| < 1e15.
 // Returns "" for a value that is not finite.
 std::string generalFormat(double value);
+
+// A figure quoted beside a result, such as a Reynolds number in a tip: the general format
+// with fewer significant digits (1 to 15), trailing zeros dropped. Plain only where every
+// digit shown is significant: 898.3, 1.118E-07, 1.082E+10 (not 10820000000).
+std::string significantFigures(double value, int digits);
+
+// What a number's text shows where the whole text does not fit (fits says what does): the
+// same number with as many significant digits as fit, rounded half up from the text's own
+// digits, in the text's notation while all of its integer digits fit, else with an
+// exponent; an ellipsis marks dropped digits: "0.52333…", "9.24…E-11", "3.398…E+10".
+// A text that fits, or is not a plain number, comes back as it is.
+std::string shortenedNumber(std::string_view text, const std::function<bool(std::string_view)>& fits);
+
+// The mark of a shortened number.
+inline constexpr std::string_view kEllipsis = "…";
 
 } // namespace numtext

@@ -19,9 +19,12 @@ Form* createForm(const FormLayout& layout, std::span<const ClickHandler> handler
         const QPointer button = qobject_cast<QAbstractButton*>(form->control(handler.button));
         form->onClick(handler.button, [form, button, handler, running = 0]() mutable {
             button->setEnabled(++running < handler.mostRuns);
+            form->runStarted();
             handler.run(*form);
-            if (button) // else the window was closed during the run
-                button->setEnabled(--running < handler.mostRuns);
+            if (!button)
+                return; // the window was closed during the run
+            button->setEnabled(--running < handler.mostRuns);
+            form->runEnded();
         });
     }
     return form;

@@ -5,7 +5,10 @@
 
 #include "ui/placement.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace ui {
@@ -13,21 +16,48 @@ namespace {
 
 constexpr char kCompanion[] = "companion";
 
-// Esc closes the window, as it closes a dialog. A key filter: as a window shortcut, Esc did
-// not reach a help window's text browser.
-class EscapeCloses : public QObject {
+// Esc closes the window, as it closes a dialog; F1 asks its owner for help, as in the owner
+// itself. A key filter: as a window shortcut, Esc did not reach a help window's text browser.
+class CompanionKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        if (event->type() != QEvent::KeyPress)
             return false;
-        static_cast<QWidget*>(watched)->close();
-        return true;
+        auto* window = static_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            window->close();
+            return true;
+        }
+        if (key->matches(QKeySequence::HelpContents)) {
+            QCoreApplication::sendEvent(window->parentWidget()->window(), key);
+            return true;
+        }
+        return false;
     }
 };
+
+// What a companion of this owner must keep clear of, in screen coordinates.
+Surroundings surroundingsOf(const QWidget& window, const QWidget& owner)
+{
+    Surroundings around{owner.frameGeometry(), {}, {}, {}};
+    for (const QWidget* control : owner.findChildren<QWidget*>()) {
+        if (control->window() == &owner
+            && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control)))
+            around.ownerControls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || other == &owner || !other->isVisible() || other->isMinimized())
+            continue;
+        (other->property(kCompanion).toBool() ? around.companions : around.otherWindows)
+            .push_back(other->frameGeometry());
+    }
+    return around;
+}
 
 } // namespace
 
@@ -37,7 +67,7 @@ void makeCompanion(QWidget& window, const QString& title)
     window.setProperty(kCompanion, true);
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setWindowTitle(title);
-    window.installEventFilter(new EscapeCloses(&window));
+    window.installEventFilter(new CompanionKeys(&window));
 }
 
 void closeCompanions(QWidget& owner)
@@ -52,13 +82,16 @@ void showBesideOwner(QWidget& window)
 {
     if (!window.isVisible()) {
         const QWidget& owner = *window.parentWidget()->window();
-        const QRect available = owner.screen()->availableGeometry();
         // The frame is not drawn yet: take the owner's for it.
         const QSize frameMargins = owner.frameGeometry().size() - owner.size();
-        window.resize(window.size().boundedTo(available.size() - frameMargins));
-        const QRect frame = placeBeside(owner.frameGeometry(), window.size() + frameMargins, available);
+        const QSize minimum = window.minimumSize().expandedTo(window.minimumSizeHint());
+        const QRect frame = placeCompanion(surroundingsOf(window, owner), window.size() + frameMargins,
+            minimum + frameMargins, owner.screen()->availableGeometry());
+        window.resize(frame.size() - frameMargins);
         window.move(frame.topLeft());
         window.show();
+    } else if (window.isMinimized()) {
+        window.showNormal();
     }
     window.raise();
     window.activateWindow();

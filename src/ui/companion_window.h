@@ -8,13 +8,14 @@
 namespace ui {
 
 // Makes a widget made with owner as parent a window of its own that belongs to owner: it goes
-// when owner goes, Esc closes it, and closing deletes it.
+// when owner goes, Esc closes it, F1 in it shows the owner's help, and closing deletes it.
 void makeCompanion(QWidget& window, const QString& title);
 
 // Closes the owner's companions now, rather than when the owner is deleted.
 void closeCompanions(QWidget& owner);
 
-// Shows the companion beside its owner where the screen has room, and brings it forward.
+// Shows the companion in the free space beside its owner, fitted to it (see placeCompanion),
+// or restores it where the desktop minimised it, and brings it forward.
 void showBesideOwner(QWidget& window);
 
 } // namespace ui

@@ -3,6 +3,8 @@
 
 #include "ui/control_tips.h"
 
+#include "numtext/numtext.h"
+
 #include "ui/qt_conversions.h"
 #include "ui/result_label.h"
 
@@ -50,9 +52,15 @@ void ControlTips::refresh(QWidget* widget)
 {
     const Tip& tip = tips_.at(widget);
     QStringList lines{toQString(tip.description->toolTip)};
+    // A shortened result in full, unless it would run off the screen.
     const auto* result = qobject_cast<const ResultLabel*>(widget);
-    if (result && result->isElided())
-        lines << result->value();
+    if (result && result->isElided()) {
+        constexpr int kLongestInTip = 24;
+        lines << QString::fromStdString(
+            numtext::shortenedNumber(result->value().toStdString(), [](std::string_view text) {
+                return QString::fromUtf8(text.data(), qsizetype(text.size())).size() <= kLongestInTip;
+            }));
+    }
     if (tip.description->liveNote)
         lines << toQString(tip.description->liveNote(form_));
     lines << toQString(tip.note);

@@ -3,13 +3,65 @@
 
 #include "ui/controls.h"
 
+#include "ui/fitting_text.h"
+
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 #include <utility>
 
 namespace ui {
+
+FieldEdit::FieldEdit(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+    // What the student types is shown as typed.
+    connect(this, &QLineEdit::textEdited, this, [this] { isResult_ = false; });
+}
+
+void FieldEdit::setResult(const QString& text)
+{
+    setText(text);
+    isResult_ = true;
+}
+
+// Where QLineEdit draws its text: the style's contents, less the text margins and the
+// two pixels it keeps on each side.
+QRect FieldEdit::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    constexpr int kSideMargin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(kSideMargin, 0, -kSideMargin, 0);
+}
+
+QString FieldEdit::shownText() const
+{
+    if (!isResult_ || hasFocus())
+        return text();
+    return fittingText(text(), fontMetrics(), textArea().width());
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
 
 void FieldEdit::focusOutEvent(QFocusEvent* event)
 {

@@ -14,24 +14,35 @@
 namespace ui {
 
 // A text box. Without focus it shows its first characters: a long number scrolled to its
-// tail ("333333" of "0.5233333") reads as another number. Back from another window, editing
+// tail ("333333" of "0.5233333") reads as another number; and a result the program wrote
+// that does not fit is drawn with fewer digits, its exponent kept ("9.24…E-11"), while its
+// text stays whole for editing, Copy and a screen reader. Back from another window, editing
 // goes on where it was.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    FieldEdit(const QString& text, QWidget* parent);
+
+    // Text the program writes, rather than the student types.
+    void setResult(const QString& text);
+    // What the field draws now.
+    QString shownText() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Caret {
         QString text; // what it applies to
         int position, selectionStart, selectionLength;
     };
+    QRect textArea() const;
+
     std::optional<Caret> whileAway_;
+    bool isResult_ = false;
 };
 
 // A command button that Return and keypad Enter press when it has focus, as on Windows.

@@ -3,6 +3,8 @@
 
 #include "ui/convergence_chart.h"
 
+#include "ui/fitting_text.h"
+
 #include "numtext/numtext.h"
 #include "ui/qt_conversions.h"
 
@@ -103,7 +105,7 @@ ConvergenceChart::ConvergenceChart(const ChartLayout& layout, QWidget* parent)
     setObjectName(QStringLiteral("ConvergenceChart"));
     setAccessibleName(toQString(layout.caption));
     setFocusPolicy(Qt::StrongFocus); // so that a screen reader's user can reach it by keyboard
-    setMinimumSize(360, 260);
+    setMinimumSize(260, 200);        // still readable where a small screen leaves little room
     describe();
 }
 
@@ -135,6 +137,12 @@ double ConvergenceChart::bandAt(double count) const
 }
 
 bool ConvergenceChart::hasExact() const { return std::isfinite(record_.series.exact); }
+
+bool ConvergenceChart::hasBand() const
+{
+    const double half = kStandardErrors * record_.series.sigma;
+    return hasExact() && std::isfinite(half) && half > 0;
+}
 
 ConvergenceChart::Ranges ConvergenceChart::ranges() const
 {
@@ -192,6 +200,26 @@ QPointF ConvergenceChart::Scale::at(double count, double mean) const
 
 QPointF ConvergenceChart::position(double count, double mean) const { return scale().at(count, mean); }
 
+void ConvergenceChart::drawBand(QPainter& painter, const Scale& scale, const QColor& fill, const QColor& ink) const
+{
+    const Ranges& r = scale.ranges;
+    QPainterPath funnel;
+    constexpr int kSteps = 64;
+    const double countSpan = r.lastDecade - r.firstDecade;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double count = std::pow(10, r.firstDecade + countSpan * i / kSteps);
+        const QPointF upper = scale.at(count, record_.series.exact + bandAt(count));
+        i == 0 ? funnel.moveTo(upper) : funnel.lineTo(upper);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const double count = std::pow(10, r.firstDecade + countSpan * i / kSteps);
+        funnel.lineTo(scale.at(count, record_.series.exact - bandAt(count)));
+    }
+    funnel.closeSubpath();
+    painter.fillPath(funnel, fill);
+    painter.strokePath(funnel, QPen(ink, 1, Qt::DashLine));
+}
+
 void ConvergenceChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -212,23 +240,10 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
 
     // The band and the exact line first, the runs over them.
     if (!record_.runs.empty() && hasExact()) {
-        QPainterPath funnel;
-        constexpr int kSteps = 64;
-        const double countSpan = r.lastDecade - r.firstDecade;
-        for (int i = 0; i <= kSteps; ++i) {
-            const double count = std::pow(10, r.firstDecade + countSpan * i / kSteps);
-            const QPointF upper = scale.at(count, record_.series.exact + bandAt(count));
-            i == 0 ? funnel.moveTo(upper) : funnel.lineTo(upper);
-        }
-        for (int i = kSteps; i >= 0; --i) {
-            const double count = std::pow(10, r.firstDecade + countSpan * i / kSteps);
-            funnel.lineTo(scale.at(count, record_.series.exact - bandAt(count)));
-        }
-        funnel.closeSubpath();
         painter.save();
         painter.setClipRect(area);
-        painter.fillPath(funnel, band);
-        painter.strokePath(funnel, QPen(ink, 1, Qt::DashLine));
+        if (hasBand())
+            drawBand(painter, scale, band, ink);
         const double exactY = scale.at(1, record_.series.exact).y();
         painter.setPen(QPen(ink, 2));
         painter.drawLine(QPointF(area.left(), exactY), QPointF(area.right(), exactY));
@@ -277,9 +292,15 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
         painter.drawText(area, Qt::AlignCenter, toQString(layout_.noRuns));
         return;
     }
-    const QString exact = QString::fromStdString(numtext::fixedDecimal(record_.series.exact, layout_.meanPattern));
-    painter.drawText(QRectF(area.left(), 0.3 * line, area.width(), line), Qt::AlignLeft,
-        QString::fromStdString(record_.series.heading) + "    " + toQString(layout_.exactTitle) + " = " + exact);
+    // A huge exact value keeps its magnitude: shortened, never cut.
+    const QString heading
+        = QString::fromStdString(record_.series.heading) + "    " + toQString(layout_.exactTitle) + " = ";
+    const double headingWidth = area.width() - metrics.horizontalAdvance(heading);
+    const QString exact
+        = fittingText(QString::fromStdString(numtext::fixedDecimal(record_.series.exact, layout_.meanPattern)),
+            fontMetrics(), static_cast<int>(std::max(0.0, headingWidth)));
+    painter.drawText(QRectF(area.left(), 0.3 * line, area.width(), line), Qt::AlignLeft, heading + exact);
+    // The key names only what is drawn: no line or band where they overflowed.
     double x = area.left();
     const double keyY = 1.4 * line + line / 2;
     painter.drawEllipse(QPointF(x + kDotRadius, keyY), kDotRadius, kDotRadius);
@@ -287,12 +308,16 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
     const QString runTitle = toQString(layout_.runTitle);
     painter.drawText(QPointF(x, keyY + metrics.ascent() / 2 - 1), runTitle);
     x += metrics.horizontalAdvance(runTitle) + line;
+    if (!hasExact())
+        return;
     painter.setPen(QPen(ink, 2));
     painter.drawLine(QPointF(x, keyY), QPointF(x + line, keyY));
     x += line + 4;
     const QString exactTitle = toQString(layout_.exactTitle);
     painter.drawText(QPointF(x, keyY + metrics.ascent() / 2 - 1), exactTitle);
     x += metrics.horizontalAdvance(exactTitle) + line;
+    if (!hasBand())
+        return;
     const QRectF swatch(x, keyY - line / 3, line, 2 * line / 3);
     painter.fillRect(swatch, band);
     painter.setPen(QPen(ink, 1, Qt::DashLine));

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ struct ChartRecord {
 };
 
 // Each run as a dot at its count (logarithmic) and mean, the exact value as a line, and the
-// band exact +- 2 sigma/sqrt(count) as a hatched funnel. Told apart by shape and fill, not
+// band exact +- 2 sigma/sqrt(count) as a translucent funnel with dashed edges. Told apart by shape and fill, not
 // only by hue, in the colours of the current palette. Its accessible description says the
 // same in words.
 class ConvergenceChart : public QWidget {
@@ -67,8 +69,10 @@ private:
     Ranges ranges() const;
     QRectF plotArea(const Ranges& ranges) const;
     Scale scale() const;
+    void drawBand(QPainter& painter, const Scale& scale, const QColor& fill, const QColor& ink) const;
     double bandAt(double count) const;
     bool hasExact() const; // else the exact value overflowed: no line and no band
+    bool hasBand() const;  // else sigma overflowed or is 0: no band
     void describe();
 
     const ChartLayout& layout_;

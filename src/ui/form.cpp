@@ -5,6 +5,7 @@
 
 #include "ui/companion_window.h"
 #include "ui/control_factory.h"
+#include "ui/controls.h"
 #include "ui/help_window.h"
 #include "ui/label_widening.h"
 #include "ui/qt_conversions.h"
@@ -117,7 +118,10 @@ std::string Form::text(ControlName textBox) const { return find<QLineEdit>(textB
 void Form::setText(ControlName textBox, std::string_view text)
 {
     auto* edit = find<QLineEdit>(textBox);
-    edit->setText(toQString(text));
+    if (auto* field = qobject_cast<FieldEdit*>(edit))
+        field->setResult(toQString(text));
+    else
+        edit->setText(toQString(text));
     // A long number reads from its first digits ("0.5233…"), not from its tail.
     edit->setCursorPosition(0);
     tips_.dropNote(edit);
@@ -191,7 +195,21 @@ bool Form::yieldToEvents()
 {
     const QPointer<Form> self(this);
     QCoreApplication::processEvents();
-    return self && !self->closed_;
+    return self && !self->closed_ && !self->stopping_;
+}
+
+void Form::runStarted()
+{
+    if (runs_++ == 0)
+        setCursor(Qt::BusyCursor);
+}
+
+void Form::runEnded()
+{
+    if (--runs_ > 0)
+        return;
+    stopping_ = false;
+    unsetCursor();
 }
 
 void Form::onClick(ControlName button, std::function<void()> handler)
@@ -206,6 +224,8 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::HelpContents) && !helpPage_.empty())
         showHelp(*this, helpPage_);
+    else if (event->key() == Qt::Key_Escape && runs_ > 0)
+        stopping_ = true;
     else if (chart_ && event->keyCombination() == LogChart::kOpenKey)
         chart_->open();
     else

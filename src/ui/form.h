@@ -55,8 +55,14 @@ public:
     void showMessage(std::string_view message);
 
     // Lets the window system process pending events. Returns false once this window has
-    // been closed meanwhile: the caller must then return without touching it again.
+    // been closed meanwhile, or Esc has stopped its runs: the caller must then return
+    // without writing any result (and, once closed, without touching the window again).
     bool yieldToEvents();
+
+    // A handler that yields is under way, or has ended: while any is, the pointer shows the
+    // window is busy (it still answers), and Esc stops them all.
+    void runStarted();
+    void runEnded();
 
     void onClick(ControlName button, std::function<void()> handler);
 
@@ -80,6 +86,8 @@ private:
     std::unique_ptr<LogChart> chart_;
     std::string_view helpPage_;
     bool closed_ = false;
+    int runs_ = 0;
+    bool stopping_ = false; // until the last run has returned
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 
 #include "ui/result_label.h"
 
+#include "ui/fitting_text.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -24,7 +26,7 @@ void ResultLabel::setValue(const QString& value)
     showFitting();
 }
 
-void ResultLabel::showFitting() { setText(fontMetrics().elidedText(value_, Qt::ElideRight, contentsRect().width())); }
+void ResultLabel::showFitting() { setText(fittingText(value_, fontMetrics(), contentsRect().width())); }
 
 void ResultLabel::resizeEvent(QResizeEvent* event)
 {

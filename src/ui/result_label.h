@@ -9,9 +9,9 @@
 namespace ui {
 
 // A label that shows a computed value on one line. A label cannot scroll, so a value wider
-// than the label is shown from its start and cut with "…" at its end, rather than centred
-// and clipped at both ends, which reads as another number. The whole value is still what
-// Copy gives and what the window reads out and puts in the tip.
+// than the label is shown with fewer digits and its exponent ("5.4444…E+15"), rather than
+// centred and clipped at both ends, which reads as another number. The whole value is still
+// what Copy gives and what the window reads out.
 class ResultLabel : public QLabel {
     Q_OBJECT
 

@@ -15,6 +15,9 @@ ResultLog::ResultLog(const QString& text, QWidget* parent)
     : QPlainTextEdit(text, parent)
 {
     setReadOnly(true);
+    // A line is one result: a long number scrolls sideways rather than wrapping into lines
+    // that read as results of their own.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 

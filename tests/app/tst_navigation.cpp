@@ -280,21 +280,33 @@ void TestNavigation::windowsStayOnTheScreen()
 void TestNavigation::companionPlacedBesideItsOwner_data()
 {
     QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("placed"); // the frame's top-left
-    // The owner's frame is 404x430 at (333, 40); the companion's 570x440.
+    QTest::addColumn<QList<QRect>>("companions");
+    QTest::addColumn<QList<QRect>>("others"); // such as the menu
+    QTest::addColumn<QRect>("placed");
+    // The owner's frame is 404x430 at (333, 40), its fields and buttons at its left; the
+    // companion would be 570x440, and 260x200 at the least.
+    const QList<QRect> none;
+    const QRect menu(129, 40, 204, 430);
     // clang-format off
-    QTest::addRow("right of it") << QRect(0, 0, 1920, 1040) << QPoint(737, 40);
-    QTest::addRow("left of it, no room right") << QRect(-600, 0, 1500, 1040) << QPoint(-237, 40);
-    QTest::addRow("over it, no room either side") << QRect(0, 0, 1000, 1040) << QPoint(430, 40);
-    QTest::addRow("small screen: on it, over the owner") << QRect(0, 0, 910, 460) << QPoint(340, 20);
+    QTest::addRow("right of it") << QRect(0, 0, 1920, 1040) << none << none << QRect(737, 40, 570, 440);
+    QTest::addRow("room on both sides: right") << QRect(-800, 0, 2400, 1040) << none << none << QRect(737, 40, 570, 440);
+    QTest::addRow("below it, the sides too narrow") << QRect(0, 0, 1000, 1040) << none << none << QRect(430, 470, 570, 440);
+    QTest::addRow("left of it, fitted to the room") << QRect(0, 0, 1000, 500) << none << none << QRect(0, 40, 333, 440);
+    QTest::addRow("below the other companion") << QRect(0, 0, 1920, 1040) << QList{QRect(737, 40, 570, 440)} << none << QRect(737, 480, 570, 440);
+    QTest::addRow("over the menu rather than its owner") << QRect(0, 0, 911, 512) << none << QList{menu} << QRect(0, 40, 333, 440);
+    QTest::addRow("over its log, clear of its controls") << QRect(100, 0, 700, 470) << none << QList{menu} << QRect(495, 30, 305, 440);
     // clang-format on
 }
 
 void TestNavigation::companionPlacedBesideItsOwner()
 {
     QFETCH(QRect, available);
-    QFETCH(QPoint, placed);
-    QCOMPARE(ui::placeBeside({{333, 40}, QSize(404, 430)}, QSize(570, 440), available), QRect(placed, QSize(570, 440)));
+    QFETCH(QList<QRect>, companions);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QRect, placed);
+    const ui::Surroundings around{{{333, 40}, QSize(404, 430)}, QRect(349, 56, 146, 210),
+        {companions.begin(), companions.end()}, {others.begin(), others.end()}};
+    QCOMPARE(ui::placeCompanion(around, QSize(570, 440), QSize(260, 200), available), placed);
 }
 
 void TestNavigation::calculatorPlacedBesideTheMenu_data()

@@ -61,7 +61,9 @@ void TestSettlingWindow::calculate_data()
         QTest::addRow("field %d empty", field + 1) << with(field, "") << "0.01000" << "";
     QTest::addRow("viscosity 0") << with(3, "0") << "" << zeroViscosity;
     QTest::addRow("blank viscosity reads as 0") << with(3, " ") << "" << zeroViscosity;
-    QTest::addRow("negative viscosity") << with(3, "-0.01") << "" << ui::toQString(settling::message::kNegativeViscosity);
+    QTest::addRow("negative viscosity") << with(3, "-0.01") << "" << "粘度が負の値では計算できません。";
+    QTest::addRow("negative diameter") << with(0, "-30") << "" << "紛体直径が負の値では計算できません。";
+    QTest::addRow("diameter -0 is 0") << with(0, "-0") << "0.00000" << "";
     QTest::addRow("ideographic full stop") << with(3, "０。０１") << "0.04900" << "";
     QTest::addRow("liquid density too large") << with(2, "1e400") << "" << "液体密度が大きすぎます。";
     QTest::addRow("diameter too large") << with(0, "-1e400") << "" << "紛体直径が大きすぎます。";

@@ -73,31 +73,35 @@ void TestSphereWindow::stepTwoReadsWhatStepOneWrote()
 void TestSphereWindow::initialValues_data()
 {
     QTest::addColumn<QString>("diameter");
-    QTest::addColumn<QStringList>("results"); // initial volume, initial surface
+    QTest::addColumn<QStringList>("results"); // initial volume and surface; the division's three
     QTest::addColumn<QString>("message");
-    const QStringList earlier{"9", "9"};
+    const QStringList earlier{"9", "9", "9", "9", "9"};
+    const QStringList none{"", "", "", "", ""};
     // clang-format off
-    QTest::addRow("diameter 2") << "2" << QStringList{"4.18666666666667", "12.56"} << "";
-    QTest::addRow("negative diameter") << "-1" << QStringList{"", ""} << ui::toQString(sphere::message::kNegativeDiameter);
-    QTest::addRow("not a number reads as 0") << "abc" << QStringList{"0", "0"} << "";
+    QTest::addRow("diameter 2") << "2" << QStringList{"4.18666666666667", "12.56", "9", "9", "9"} << "";
+    QTest::addRow("negative diameter") << "-1" << none << "初期直径が負の値では計算できません。";
+    QTest::addRow("not a number reads as 0") << "abc" << QStringList{"0", "0", "9", "9", "9"} << "";
     QTest::addRow("empty") << "" << earlier << "";
-    QTest::addRow("too large to read") << "1e400" << QStringList{"", ""} << "初期直径が大きすぎます。";
-    QTest::addRow("volume overflows") << "1e103" << QStringList{"", ""} << ui::toQString(sphere::message::kDiameterTooLarge);
+    QTest::addRow("too large to read") << "1e400" << none << "初期直径が大きすぎます。";
+    QTest::addRow("volume overflows") << "1e103" << none << ui::toQString(sphere::message::kDiameterTooLarge);
     // clang-format on
 }
 
+// A refused step also empties the division worked out from the volume it would replace.
 void TestSphereWindow::initialValues()
 {
     QFETCH(QString, diameter);
     QFETCH(QStringList, results);
     QFETCH(QString, message);
-    type(sphere::kInitialVolume, "9");
-    type(sphere::kInitialSurface, "9");
+    const auto written = {sphere::kInitialVolume, sphere::kInitialSurface, sphere::kPieceDiameter,
+        sphere::kPieceSurface, sphere::kTotalSurface};
+    for (const ui::ControlName field : written)
+        type(field, "9");
     type(sphere::kInitialDiameter, diameter);
 
     click(sphere::kComputeInitial);
 
-    QCOMPARE(texts({sphere::kInitialVolume, sphere::kInitialSurface}), results);
+    QCOMPARE(texts(written), results);
     QCOMPARE(messages_.takeTexts(), message.isEmpty() ? QStringList() : QStringList{message});
 }
 
@@ -116,7 +120,7 @@ void TestSphereWindow::division_data()
     QTest::addRow("no volume") << "0" << "3" << QStringList{"0", "0", "0"} << "";
     QTest::addRow("volume empty") << "" << "3" << earlier << "";
     QTest::addRow("count empty") << unit << "" << earlier << "";
-    QTest::addRow("negative volume") << "-1" << "3" << none << ui::toQString(sphere::message::kNegativeVolume);
+    QTest::addRow("negative volume") << "-1" << "3" << none << "初期体積が負の値では計算できません。";
     QTest::addRow("volume too large to read") << "1e400" << "3" << none << "初期体積が大きすぎます。";
     QTest::addRow("count too large to read") << unit << "1e400" << none << "分割回数が大きすぎます。";
     QTest::addRow("2^N overflows") << unit << "1024" << none << ui::toQString(sphere::message::kTooManyDivisions);

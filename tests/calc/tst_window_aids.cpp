@@ -186,22 +186,35 @@ void TestWindowAids::tipFollowsTheCurrentValues_data()
     // clang-format off
     QTest::addRow("diameter in cm") << settling << Actions{{kDiameter, "30"}} << kDiameter << "30 μm = 0.003 cm" << "";
     QTest::addRow("diameter retyped") << settling << Actions{{kDiameter, "30"}, {kDiameter, "10"}} << kDiameter << "10 μm = 0.001 cm" << "0.003";
-    QTest::addRow("field says its unit") << settling << Actions{} << kViscosity << "(g/cm･s、ポアズ)" << "";
-    QTest::addRow("Stokes' law holds") << settling << water << kVelocity << "Re = ρf·v·d/μ = 0.0147\nストークスの式が成り立つ範囲です (JIS Z 8820-1、ISO 13317 の適用範囲 Re < 0.25)" << "小さく";
-    QTest::addRow("beyond Stokes' law") << settling << sand << kVelocity << "Re = ρf·v·d/μ = 22.05\nストークスの式の範囲外です" << "";
+    QTest::addRow("field says its unit") << settling << Actions{} << kViscosity << "(g/(cm·s)、ポアズ)" << "";
+    QTest::addRow("Stokes' law holds") << settling << water << kVelocity << "ストークスの式の速度による粒子レイノルズ数 Re = ρf·v·d/μ = 0.0147\nこの Re が 0.25 未満なので、ストークスの式が成り立つ範囲です (JIS Z 8820-1、ISO 13317-1" << "小さく";
+    QTest::addRow("beyond Stokes' law") << settling << sand << kVelocity << "Re = ρf·v·d/μ = 22.05\nこの Re が 0.25 以上なので、ストークスの式の範囲外です" << "";
+    QTest::addRow("Re of exactly 0.25 is beyond") << settling << Actions{{kDiameter, "10000"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1"}, {kGravity, "4.5"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 0.25\nこの Re が 0.25 以上なので" << "";
     QTest::addRow("true velocity lower") << settling << sand << kVelocity << "実際の沈降速度はこの値より小さくなります。" << "";
-    QTest::addRow("drag beyond Stokes' law") << settling << sand << kVelocity << "による沈降速度 v = 4.01757 cm/s (Re = 12.05)" << "ニュートン域";
-    QTest::addRow("largest Stokes diameter") << settling << sand << kVelocity << "ストークスの式が成り立つ最大の直径 (Re = 0.25) は 67.4 μm" << "";
+    QTest::addRow("drag beyond Stokes' law") << settling << sand << kVelocity << "による沈降速度 v = 4.018 cm/s (そのときの粒子レイノルズ数 Re = 12.05)" << "ニュートン域";
+    QTest::addRow("1 mm quartz: Stokes' Re and the real one") << settling << Actions{{kDiameter, "1000"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 894.1\n" << "Re = 898";
+    QTest::addRow("1 mm quartz: real Re") << settling << Actions{{kDiameter, "1000"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "v = 15.51 cm/s (そのときの粒子レイノルズ数 Re = 154.5)" << "";
+    QTest::addRow("largest Stokes diameter") << settling << sand << kVelocity << "ストークスの式が成り立つ最大の直径 (ストークスの式の速度で Re = 0.25) は 67.4 μm" << "";
     QTest::addRow("no drag line where Stokes holds") << settling << water << kVelocity << "Re < 0.25)" << "シラー";
-    QTest::addRow("Newton regime, approximate") << settling << Actions{{kDiameter, "5000"}, {kParticleDensity, "7.87"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "Re が約 800 を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ 0.44) の概算値 v ≈ 100.99955 cm/s (Re ≈ 5049.98)" << "";
+    QTest::addRow("Newton regime, approximate") << settling << Actions{{kDiameter, "5000"}, {kParticleDensity, "7.87"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "粒子レイノルズ数が約 800 を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ 0.44) の概算値 v ≈ 101 cm/s (Re ≈ 5050)" << "";
+    QTest::addRow("time to settle 10 cm") << settling << Actions{{kDiameter, "10"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "この速度で 10 cm 沈降する時間 t = h/v = 1114 s (約 18.6 分)" << "";
+    QTest::addRow("lighter: time to rise") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "2"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 0.0294\n" << "沈降する時間";
+    QTest::addRow("lighter: rises 10 cm") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "2"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "10 cm 浮上する時間 t = h/v = 204.1 s (約 3.4 分)" << "";
+    QTest::addRow("lighter beyond Stokes: drag velocity rises") << settling << Actions{{kDiameter, "300"}, {kParticleDensity, "1"}, {kLiquidDensity, "2.5"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "による沈降速度 v = -" << "";
+    QTest::addRow("no time where it does not move") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "沈降も浮上もしません" << "t = h/v";
+    QTest::addRow("Re too large to show") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "粒子レイノルズ数 Re = ρf·v·d/μ は、値が大きすぎて求められません。" << "";
+    QTest::addRow("drag velocity too large to show") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "シラー・ナウマンの式による沈降速度は、値が大きすぎて求められません。" << "";
+    QTest::addRow("300-digit velocity shortened in the tip") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "…E+304" << "00000000000000000000";
     QTest::addRow("no Re without a velocity") << settling << water + Actions{{kViscosity, "0"}, kCompute} << kVelocity << "沈降速度 v" << "Re";
     QTest::addRow("exact mean") << feret << Actions{} << feret::kResults << "2(a+b)/π = 4.4563384" << "標準誤差";
     QTest::addRow("exact mean of new a, b") << feret << Actions{{feret::kLength, "1"}, {feret::kWidth, "1"}} << feret::kResults << "2(a+b)/π = 1.2732395" << "4.4563384";
     QTest::addRow("no exact mean without b") << feret << Actions{{feret::kWidth, "x"}} << feret::kResults << "平均定方向径" << "2(a+b)/π";
     QTest::addRow("standard error of the run") << feret << Actions{{feret::kTrialCount, "1000"}, feret::kRun} << feret::kResults << "前回の計算 (n = 1000) の標準誤差 σ/√n = 0.0317371" << "";
     QTest::addRow("cleared log, no standard error") << feret << Actions{{feret::kTrialCount, "1000"}, feret::kRun, feret::kClearResults} << feret::kResults << "4.4563384" << "標準誤差";
-    QTest::addRow("surface ratio") << sphere << divided << sphere::kTotalSurface << "初期表面積の 2^(N/3) = 2 倍" << "";
+    QTest::addRow("surface ratio") << sphere << divided << sphere::kTotalSurface << "初期表面積 S₀ の 2^(N/3) = 2 倍" << "";
     QTest::addRow("surface ratio of merging") << sphere << Actions{{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial, {sphere::kDivisionCount, "-3"}, sphere::kDivide} << sphere::kTotalSurface << "2^(N/3) = 0.5 倍" << "";
+    QTest::addRow("typed volume: against its own sphere") << sphere << divided + Actions{{sphere::kInitialVolume, "1"}, sphere::kDivide} << sphere::kTotalSurface << "体積 1 の球 1 個の表面積 4.835 の 2^(N/3) = 2 倍" << "初期表面積";
+    QTest::addRow("volume read as 0: no ratio") << sphere << divided + Actions{{sphere::kInitialVolume, "abc"}, sphere::kDivide} << sphere::kTotalSurface << "表面積の和" << "倍";
     QTest::addRow("no ratio after clearing") << sphere << divided + Actions{sphere::kClearAll} << sphere::kTotalSurface << "表面積の和" << "倍";
     QTest::addRow("no ratio once the total is edited") << sphere << divided + Actions{{sphere::kTotalSurface, "9"}} << sphere::kTotalSurface << "表面積の和" << "倍";
     // clang-format on
@@ -246,10 +259,10 @@ void TestWindowAids::velocityCanBeCopiedAndIsReadOut()
 
     act({{settling::kDiameter, diameter}, {settling::kParticleDensity, "2"}, {settling::kLiquidDensity, "1"},
         {settling::kViscosity, "0.01"}, settling::kCompute});
+    // Shortened, the value keeps its first digits and its size: "5.4444…E+15".
     const QString shown = label->text();
     QCOMPARE(shown == velocity, !cut);
-    QVERIFY2(
-        !cut || (shown.endsWith("…") && velocity.startsWith(shown.chopped(1)) && shown.size() > 5), qPrintable(shown));
+    QVERIFY2(!cut || (shown.startsWith("5.444") && shown.endsWith("…E+15")), qPrintable(shown));
     QCOMPARE(label->toolTip().contains(velocity), cut);
     QCOMPARE(spoken->text(QAccessible::Name), "沈降速度 (cm/s): " + velocity);
     QVERIFY(label->focusPolicy() & Qt::TabFocus);

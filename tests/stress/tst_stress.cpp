@@ -5,6 +5,7 @@
 #include "app/calculators.h"
 #include "app/menu_window.h"
 #include "calc/field_reader.h"
+#include "ui/controls.h"
 #include "ui/qt_conversions.h"
 #include "ui/result_label.h"
 
@@ -39,6 +40,7 @@ QStringList hostileTexts()
 
 const QRegularExpression kVelocity(R"(^-?\d+\.\d{5}$)");
 const QRegularExpression kMeanLine(R"(^-?\d+\.\d{7}$)");
+const QRegularExpression kShortened(R"(^-?\d+(\.\d*)?…(E[+-]\d{2,3})?$|^-?\d(\.\d+)?E[+-]\d{2,3}$)");
 const QRegularExpression kGeneral(R"(^-?(0|[1-9]\d*)(\.\d*[1-9])?$|^-?[1-9](\.\d*[1-9])?E[+-]\d{2,3}$)");
 
 QString nameOf(const ui::FormLayout& window) { return ui::toQString(window.name); }
@@ -242,6 +244,10 @@ void Stress::checkFields()
                 continue;
             if (form->objectName() != nameOf(sphere::kWindow) || !kGeneral.match(text).hasMatch())
                 fail(form->objectName() + "." + field->objectName() + " shows " + text.left(80));
+            // What it draws is the number or the number shortened, never a part of it.
+            const QString drawn = qobject_cast<const ui::FieldEdit*>(field)->shownText();
+            if (drawn != text && !kShortened.match(drawn).hasMatch())
+                fail(form->objectName() + "." + field->objectName() + " draws " + drawn + " for " + text);
         }
         if (form->objectName() == nameOf(settling::kWindow)) {
             const auto* label
@@ -249,7 +255,7 @@ void Stress::checkFields()
             const QString velocity = label->value();
             if (!velocity.isEmpty() && !kVelocity.match(velocity).hasMatch())
                 fail("velocity is " + velocity.left(80));
-            if (label->text() != velocity && !label->text().endsWith("…"))
+            if (label->text() != velocity && !label->text().contains("…"))
                 fail("velocity shows " + label->text());
         }
     }

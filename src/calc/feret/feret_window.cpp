@@ -94,8 +94,9 @@ void appendMeanDiameter(ui::Form& form)
     if (form.text(kTrialCount) == "0")
         return form.refuse(message::kZeroTrials);
     FieldReader read(form, numtext::strictCoerce);
-    const double a = read(kLength);
-    const double b = read(kWidth);
+    // A side is a length: a = 0 is a line segment, a < 0 nothing at all.
+    const double a = read.nonNegative(kLength);
+    const double b = read.nonNegative(kWidth);
     const double n = read(kTrialCount);
     if (read.problem())
         return form.refuse(*read.problem());
@@ -112,7 +113,7 @@ void appendMeanDiameter(ui::Form& form)
     const auto mean = meanWidth(
         a, b, trials, [] { return processUniformSource().next(); }, [&form] { return form.yieldToEvents(); });
     if (!mean)
-        return; // the window was closed during the run
+        return; // the window was closed, or Esc stopped the run
     if (!std::isfinite(*mean))
         return form.refuse(message::kSidesTooLarge);
     form.appendLine(kResults, numtext::fixedDecimal(*mean, kMeanPattern));

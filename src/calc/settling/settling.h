@@ -17,9 +17,13 @@ inline constexpr double kMicrometresPerCentimetre = 10000;
 // the last digit. Not finite when the viscosity is 0 or an intermediate overflows.
 double stokesVelocity(double diameter, double particleDensity, double liquidDensity, double viscosity, double gravity);
 
-// Stokes' law holds for a particle Reynolds number below this limit, the one JIS Z 8820-1
-// and ISO 13317 use for sedimentation analysis; above it the true velocity is lower.
+// Stokes' law holds for a particle Reynolds number below this limit, the accuracy limit JIS
+// Z 8820-1 and ISO 13317-1 set for sedimentation analysis; above it the true velocity is
+// lower (already some 5 % at the limit).
 inline constexpr double kStokesReynoldsLimit = 0.25;
+
+// The height whose settling time the tip gives, in cm: a sedimentation cylinder's scale.
+inline constexpr double kSettlingHeight = 10;
 
 // Re = liquidDensity |v| d / viscosity, in the same CGS units as above.
 double reynoldsNumber(double diameter, double velocity, double liquidDensity, double viscosity);

@@ -56,7 +56,7 @@ std::string centimetresNote(const ui::Form& form)
     if (form.text(kDiameter).empty() || !diameter.ok())
         return "";
     return numtext::generalFormat(diameter.value)
-        + " μm = " + numtext::generalFormat(diameter.value / kMicrometresPerCentimetre) + " cm";
+        + " μm = " + numtext::significantFigures(diameter.value / kMicrometresPerCentimetre, 4) + " cm";
 }
 
 // clang-format off
@@ -65,53 +65,86 @@ constexpr ui::Description kDescriptions[] = {
     {kDiameter,        "紛体直径",   "紛体直径 (μm)",      "粒子の直径 d (μm)",                                 kCompute.name, centimetresNote},
     {kParticleDensity, "紛体密度",   "紛体密度 (g/cm³)",   "粒子の密度 ρp (g/cm³)",                             kCompute.name},
     {kLiquidDensity,   "液体密度",   "液体密度 (g/cm³)",   "液体の密度 ρf (g/cm³)",                             kCompute.name},
-    {kViscosity,       "粘度",       "粘度 (g/cm･s)",      "液体の粘度 μ (g/cm･s、ポアズ)。20 ℃ の水で約 0.01", kCompute.name},
+    {kViscosity,       "粘度",       "粘度 (g/cm･s)",      "液体の粘度 μ (g/(cm·s)、ポアズ)。20 ℃ の水で約 0.01", kCompute.name},
     {kGravity,         "重力加速度", "重力加速度 (cm/s²)", "重力加速度 g (cm/s²)",                              kCompute.name},
     {kVelocity,        {},           "沈降速度 (cm/s)",    "ストークスの式による沈降速度 v (cm/s)。負は浮上"},
 };
 // clang-format on
 
+// Figures in the tip beside the label's own: enough to compare, few enough to read.
+std::string figure(double value) { return numtext::significantFigures(value, 4); }
+
 // What the velocity would be with the drag of a particle too large for Stokes' law, and up to
-// which size that law holds in this liquid. Each line only where its figure could be found.
+// which size that law holds in this liquid.
 std::string beyondStokesLines(
     double diameter, double particleDensity, double liquidDensity, double viscosity, double gravity)
 {
     std::string lines;
-    if (const std::optional<DragVelocity> drag
-        = dragVelocity(diameter, particleDensity, liquidDensity, viscosity, gravity)) {
-        const std::string velocity = numtext::fixedDecimal(drag->velocity, "0.00000") + " cm/s";
-        const std::string re = numtext::fixedDecimal(drag->reynolds, "0.00");
-        if (drag->approximate) {
-            lines += "\nRe が約 " + numtext::generalFormat(kSchillerNaumannReynoldsLimit)
-                + " を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ "
-                + numtext::generalFormat(kNewtonDragCoefficient) + ") の概算値 v ≈ " + velocity + " (Re ≈ " + re + ")";
-        } else {
-            lines += "\nシラー・ナウマンの抵抗係数 C_D = 24/Re·(1 + 0.15 Re^0.687) による沈降速度 v = " + velocity
-                + " (Re = " + re + ")";
-        }
+    const std::optional<DragVelocity> drag = dragVelocity(diameter, particleDensity, liquidDensity, viscosity, gravity);
+    if (!drag) {
+        lines += "\nシラー・ナウマンの式による沈降速度は、値が大きすぎて求められません。";
+    } else if (drag->approximate) {
+        lines += "\n粒子レイノルズ数が約 " + figure(kSchillerNaumannReynoldsLimit)
+            + " を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ " + figure(kNewtonDragCoefficient)
+            + ") の概算値 v ≈ " + figure(drag->velocity) + " cm/s (Re ≈ " + figure(drag->reynolds) + ")";
+    } else {
+        lines += "\nシラー・ナウマンの抵抗係数 C_D = (24/Re)(1 + 0.15 Re^0.687) による沈降速度 v = "
+            + figure(drag->velocity) + " cm/s (そのときの粒子レイノルズ数 Re = " + figure(drag->reynolds) + ")";
     }
     if (const std::optional<double> largest
         = largestStokesDiameter(particleDensity, liquidDensity, viscosity, gravity)) {
-        lines += "\nこの液体でストークスの式が成り立つ最大の直径 (Re = " + numtext::generalFormat(kStokesReynoldsLimit)
-            + ") は " + numtext::fixedDecimal(*largest * kMicrometresPerCentimetre, "0.0") + " μm";
+        lines += "\nこの液体でストークスの式が成り立つ最大の直径 (ストークスの式の速度で Re = "
+            + figure(kStokesReynoldsLimit) + ") は " + figure(*largest * kMicrometresPerCentimetre) + " μm";
     }
     return lines;
 }
 
-// Whether Stokes' law holds for the velocity just found, and if not, what holds instead.
+// The time the sedimentation method measures: how long the particle takes over a fixed height.
+std::string settlingTimeLine(double velocity)
+{
+    if (velocity == 0)
+        return "\nこの粒子は沈降も浮上もしません。";
+    const std::string way = velocity > 0 ? "沈降" : "浮上";
+    const std::string what = "\nこの速度で " + figure(kSettlingHeight) + " cm " + way + "する時間";
+    const double seconds = kSettlingHeight / std::abs(velocity);
+    if (!std::isfinite(seconds))
+        return what + "は、値が大きすぎて求められません。";
+    struct Unit {
+        double seconds;
+        std::string_view name;
+    };
+    constexpr Unit kUnits[] = {{86400, "日"}, {3600, "時間"}, {60, "分"}};
+    std::string line = what + " t = h/v = " + figure(seconds) + " s";
+    for (const Unit& unit : kUnits) {
+        if (seconds >= unit.seconds)
+            return line + " (約 " + numtext::significantFigures(seconds / unit.seconds, 3) + " "
+                + std::string(unit.name) + ")";
+    }
+    return line;
+}
+
+// Whether Stokes' law holds for the velocity just found, and if not, what holds instead; and
+// how long the particle takes to settle.
 std::string reynoldsNote(
     double diameter, double particleDensity, double liquidDensity, double viscosity, double gravity, double velocity)
 {
     const double re = reynoldsNumber(diameter, velocity, liquidDensity, viscosity);
-    if (!std::isfinite(re))
-        return "";
-    const std::string number = "粒子レイノルズ数 Re = ρf·v·d/μ = " + numtext::generalFormat(re) + "\n";
+    const std::string name = "ストークスの式の速度による粒子レイノルズ数 Re = ρf·v·d/μ";
     const std::string source
-        = " (JIS Z 8820-1、ISO 13317 の適用範囲 Re < " + numtext::generalFormat(kStokesReynoldsLimit) + ")";
-    if (re < kStokesReynoldsLimit)
-        return number + "ストークスの式が成り立つ範囲です" + source;
-    return number + "ストークスの式の範囲外です" + source + "。\n実際の沈降速度はこの値より小さくなります。"
-        + beyondStokesLines(diameter, particleDensity, liquidDensity, viscosity, gravity);
+        = " (JIS Z 8820-1、ISO 13317-1 の沈降法の適用範囲 Re < " + figure(kStokesReynoldsLimit) + ")";
+    std::string note;
+    if (std::isnan(re)) {
+        note = name + " は求められません。";
+    } else if (re < kStokesReynoldsLimit) {
+        note = name + " = " + figure(re) + "\nこの Re が " + figure(kStokesReynoldsLimit)
+            + " 未満なので、ストークスの式が成り立つ範囲です" + source;
+    } else {
+        note = std::isinf(re) ? name + " は、値が大きすぎて求められません。" : name + " = " + figure(re);
+        note += "\nこの Re が " + figure(kStokesReynoldsLimit) + " 以上なので、ストークスの式の範囲外です" + source
+            + "。\n実際の沈降速度はこの値より小さくなります。"
+            + beyondStokesLines(diameter, particleDensity, liquidDensity, viscosity, gravity);
+    }
+    return note + settlingTimeLine(velocity);
 }
 
 // No velocity is better than an old one beside new inputs.
@@ -126,16 +159,14 @@ void computeVelocity(ui::Form& form)
     FieldReader read(form, numtext::lenientParse);
     const double particleDensity = read(kParticleDensity);
     const double liquidDensity = read(kLiquidDensity);
-    const double viscosity = read(kViscosity);
+    // A negative viscosity or diameter would turn a settling particle round.
+    const double viscosity = read.nonNegative(kViscosity);
     const double gravity = read(kGravity);
-    const double diameter = read(kDiameter) / kMicrometresPerCentimetre;
+    const double diameter = read.nonNegative(kDiameter) / kMicrometresPerCentimetre;
     if (read.problem())
         return form.refuse(*read.problem(), kResults);
     if (viscosity == 0)
         return form.refuse(message::kZeroViscosity, kResults);
-    // A liquid has no negative viscosity; the formula would turn a settling particle round.
-    if (viscosity < 0)
-        return form.refuse(message::kNegativeViscosity, kResults);
 
     const double velocity = stokesVelocity(diameter, particleDensity, liquidDensity, viscosity, gravity);
     if (!std::isfinite(velocity))

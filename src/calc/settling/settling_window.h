@@ -24,9 +24,8 @@ inline constexpr ui::ControlName kVelocity{"Label2"};
 // What the window says when it cannot calculate, besides what it says of a field it cannot read.
 namespace message {
 inline constexpr std::string_view kZeroViscosity = "粘度=0では計算できません。";
-inline constexpr std::string_view kNegativeViscosity = "粘度が負の値では計算できません。";
 using calculator_window::message::kValuesTooLarge;
-inline constexpr std::string_view kAll[] = {kZeroViscosity, kNegativeViscosity, kValuesTooLarge};
+inline constexpr std::string_view kAll[] = {kZeroViscosity, kValuesTooLarge};
 } // namespace message
 
 extern const ui::FormLayout kWindow;

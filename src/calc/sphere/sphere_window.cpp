@@ -10,6 +10,7 @@
 #include "ui/click_handler.h"
 
 #include <cmath>
+#include <string>
 
 namespace sphere {
 namespace {
@@ -66,9 +67,11 @@ constexpr ui::Description kDescriptions[] = {
 };
 // clang-format on
 
-// A failed step shows none of its results rather than some.
-constexpr ui::ControlName kInitialValues[] = {kInitialVolume, kInitialSurface};
+// A failed step shows none of its results rather than some, nor any result worked out from
+// the values it would have replaced.
 constexpr ui::ControlName kDivisionResults[] = {kPieceDiameter, kPieceSurface, kTotalSurface};
+constexpr ui::ControlName kEveryResult[]
+    = {kInitialVolume, kInitialSurface, kPieceDiameter, kPieceSurface, kTotalSurface};
 
 // Initial volume and surface from the diameter.
 void computeInitialValues(ui::Form& form)
@@ -76,18 +79,32 @@ void computeInitialValues(ui::Form& form)
     if (form.text(kInitialDiameter).empty())
         return;
     FieldReader read(form, numtext::lenientParse);
-    const double diameter = read(kInitialDiameter);
-    if (read.problem())
-        return form.refuse(*read.problem(), kInitialValues);
     // Its volume would be negative, and step 2 would refuse it only later.
-    if (diameter < 0)
-        return form.refuse(message::kNegativeDiameter, kInitialValues);
+    const double diameter = read.nonNegative(kInitialDiameter);
+    if (read.problem())
+        return form.refuse(*read.problem(), kEveryResult);
 
     const InitialValues initial = initialValues(diameter);
     if (!std::isfinite(initial.volume) || !std::isfinite(initial.surface))
-        return form.refuse(message::kDiameterTooLarge, kInitialValues);
+        return form.refuse(message::kDiameterTooLarge, kEveryResult);
     form.setText(kInitialVolume, numtext::generalFormat(initial.volume));
     form.setText(kInitialSurface, numtext::generalFormat(initial.surface));
+}
+
+// The total surface against one sphere of the volume divided: the initial surface where the
+// window shows that sphere's, else named by its volume, since the volume may have been typed.
+std::string surfaceGrowthNote(const ui::Form& form, double volume, double divisions)
+{
+    const double whole = divide(volume, 0).pieceSurface;
+    if (!(whole > 0) || !std::isfinite(whole))
+        return ""; // nothing to compare with
+    const std::string growth = " の 2^(N/3) = " + numtext::significantFigures(surfaceRatio(divisions), 4) + " 倍";
+    const numtext::Number shown = numtext::lenientParse(form.text(kInitialSurface));
+    constexpr double kSameToFifteenDigits = 1e-14;
+    if (!form.text(kInitialSurface).empty() && std::abs(shown.value - whole) <= kSameToFifteenDigits * whole)
+        return "初期表面積 S₀" + growth;
+    return "体積 " + numtext::significantFigures(volume, 4) + " の球 1 個の表面積 "
+        + numtext::significantFigures(whole, 4) + growth;
 }
 
 // The pieces after dividing the sphere of the initial volume N times.
@@ -96,12 +113,10 @@ void divideSphere(ui::Form& form)
     if (form.text(kInitialVolume).empty() || form.text(kDivisionCount).empty())
         return;
     FieldReader read(form, numtext::lenientParse);
-    const double volume = read(kInitialVolume);
+    const double volume = read.nonNegative(kInitialVolume);
     const double divisions = read(kDivisionCount);
     if (read.problem())
         return form.refuse(*read.problem(), kDivisionResults);
-    if (volume < 0)
-        return form.refuse(message::kNegativeVolume, kDivisionResults);
     const double pieces = pieceCount(divisions);
     if (std::isinf(pieces))
         return form.refuse(message::kTooManyDivisions, kDivisionResults);
@@ -115,7 +130,7 @@ void divideSphere(ui::Form& form)
     form.setText(kPieceDiameter, numtext::generalFormat(division.pieceDiameter));
     form.setText(kPieceSurface, numtext::generalFormat(division.pieceSurface));
     form.setText(kTotalSurface, numtext::generalFormat(division.totalSurface));
-    form.setNote(kTotalSurface, "初期表面積の 2^(N/3) = " + numtext::generalFormat(surfaceRatio(divisions)) + " 倍");
+    form.setNote(kTotalSurface, surfaceGrowthNote(form, volume, divisions));
 }
 
 void clearAll(ui::Form& form)

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "numtext/numtext.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace numtext {
+namespace {
+
+// A number's text as its digits: value = 0.digits x 10^(exponent + 1), the first digit not 0.
+struct Digits {
+    bool negative = false;
+    std::string digits; // empty for zero; trailing zeros the text wrote are kept
+    int exponent = 0;   // of the first digit
+    bool scientific = false;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Only the shapes the formats write: [-]digits[.digits][E(+|-)digits].
+std::optional<Digits> digitsOf(std::string_view text)
+{
+    Digits d;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    std::string all;
+    std::optional<std::size_t> point;
+    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
+        if (text[i] != '.')
+            all += text[i];
+        else if (point)
+            return std::nullopt;
+        else
+            point = all.size();
+    }
+    if (all.empty())
+        return std::nullopt;
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool negativeExponent = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && isDigit(text[i]) && i - start < 5)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (i == start)
+            return std::nullopt;
+        exponent = negativeExponent ? -exponent : exponent;
+        d.scientific = true;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos)
+        return d; // zero
+    d.digits = all.substr(first);
+    d.exponent = static_cast<int>(point.value_or(all.size())) - static_cast<int>(first) - 1 + exponent;
+    return d;
+}
+
+// The first `count` digits, rounded half up, trailing zeros dropped; a carry out of the first
+// digit raises the exponent.
+Digits rounded(const Digits& d, std::size_t count)
+{
+    Digits r = d;
+    r.digits = d.digits.substr(0, count);
+    if (count < d.digits.size() && d.digits[count] >= '5') {
+        std::size_t i = r.digits.size();
+        while (i > 0 && r.digits[i - 1] == '9')
+            r.digits[--i] = '0';
+        if (i == 0) {
+            r.digits.insert(r.digits.begin(), '1');
+            r.digits.pop_back();
+            ++r.exponent;
+        } else {
+            ++r.digits[i - 1];
+        }
+    }
+    r.digits.erase(r.digits.find_last_not_of('0') + 1);
+    return r;
+}
+
+std::string plain(const Digits& d, std::string_view mark)
+{
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+        out += d.digits.substr(0, integerDigits);
+        if (d.digits.size() < integerDigits)
+            out += std::string(integerDigits - d.digits.size(), '0');
+        else if (d.digits.size() > integerDigits)
+            out += '.' + d.digits.substr(integerDigits);
+    }
+    return out + std::string(mark);
+}
+
+std::string scientific(const Digits& d, std::string_view mark)
+{
+    std::string out = d.negative ? "-" : "";
+    out += d.digits.front();
+    if (d.digits.size() > 1)
+        out += '.' + d.digits.substr(1);
+    out += mark;
+    out += d.exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(d.exponent);
+    if (magnitude < 10)
+        out += '0';
+    return out + std::to_string(magnitude);
+}
+
+// The candidate with the most digits that fits, found by halving: more digits never make a
+// text narrower, and a text of 10^5 digits must not be tried 10^5 times.
+std::optional<std::string> mostDigitsThatFit(std::size_t fewest, std::size_t most,
+    const std::function<std::optional<std::string>(std::size_t)>& candidate,
+    const std::function<bool(std::string_view)>& fits)
+{
+    std::optional<std::string> best;
+    while (fewest <= most) {
+        const std::size_t count = fewest + (most - fewest) / 2;
+        const std::optional<std::string> text = candidate(count);
+        if (text && fits(*text)) {
+            best = text;
+            fewest = count + 1;
+        } else {
+            most = count - 1;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::string shortenedNumber(std::string_view text, const std::function<bool(std::string_view)>& fits)
+{
+    if (fits(text))
+        return std::string(text);
+    const std::optional<Digits> number = digitsOf(text);
+    if (!number || number->digits.empty())
+        return std::string(text);
+    const std::size_t all = number->digits.size();
+    const auto mark = [all](std::size_t count) { return count < all ? kEllipsis : std::string_view(); };
+
+    // Plain text stays plain while every integer digit can be shown: dropping one would
+    // change the number's size, not its precision.
+    if (!number->scientific && all > 1) {
+        const auto plainWith = [&](std::size_t count) -> std::optional<std::string> {
+            const Digits r = rounded(*number, count);
+            if (r.exponent >= static_cast<int>(count))
+                return std::nullopt;
+            return plain(r, mark(count));
+        };
+        if (auto shown = mostDigitsThatFit(1, all - 1, plainWith, fits))
+            return *shown;
+    }
+    const std::size_t most = number->scientific ? all - 1 : all;
+    const auto scientificWith = [&](std::size_t count) -> std::optional<std::string> {
+        return scientific(rounded(*number, count), mark(count));
+    };
+    if (most >= 1) {
+        if (auto shown = mostDigitsThatFit(1, most, scientificWith, fits))
+            return *shown;
+    }
+    return *scientificWith(1); // the shortest there is
+}
+
+} // namespace numtext
