@@ -3,6 +3,7 @@
 
 #include "numtext/numtext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -158,7 +159,11 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
                 return std::nullopt;
             return plain(r, mark(count));
         };
-        if (auto shown = mostDigitsThatFit(1, all - 1, plainWith, fits))
+        // Fewer digits than the integer has are never plain; one more where rounding carries.
+        std::size_t fewest = static_cast<std::size_t>(std::max(number->exponent, 0)) + 1;
+        if (fewest < all && !plainWith(fewest))
+            ++fewest;
+        if (auto shown = mostDigitsThatFit(fewest, all - 1, plainWith, fits))
             return *shown;
     }
     const std::size_t most = number->scientific ? all - 1 : all;

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cmath>
@@ -66,6 +68,8 @@ private slots:
     void closingDuringRunAbandonsIt();
     void closingWithAMessageOpen();
     void enterHeldDownNestsRunsOnlyUpToTheBound();
+    void escStopsEveryRunAndKeepsTheLog();
+    void longLineScrollsSideways();
 };
 
 void TestFeretWindow::opensWithInitialTexts()
@@ -102,6 +106,8 @@ void TestFeretWindow::rejectedRunAppendsNothing_data()
     QTest::addRow("count is not a number")         << "5"     << "2"     << "1e"  << "n が数値ではありません。";
     QTest::addRow("a is checked before the count") << "inf"   << "2"     << "abc" << "長さ a が数値ではありません。";
     QTest::addRow("a too large")                   << "1e400" << "2"     << "10"  << "長さ a が大きすぎます。";
+    QTest::addRow("negative a")                    << "-5"    << "2"     << "10"  << "長さ a が負の値では計算できません。";
+    QTest::addRow("negative b, tiny")              << "5"     << "-1e-300" << "10" << "幅 b が負の値では計算できません。";
     QTest::addRow("count too large")               << "5"     << "2"     << "-1e400" << "n が大きすぎます。";
     for (const char* count : {"-3", "2.5", "0.5", "1e-3", "－３"})
         QTest::addRow("count %s", count)           << "5"     << "2"     << count << notWhole;
@@ -277,6 +283,43 @@ void TestFeretWindow::enterHeldDownNestsRunsOnlyUpToTheBound()
     for (const QString& line : lines)
         QVERIFY2(isResultBetween(line, 2.0, kLongestWidth), qPrintable(line));
     QVERIFY(form_->control(feret::kRun)->isEnabled());
+}
+
+// A mistaken huge run, and one started inside it: Esc stops both, neither adds a line, the
+// log keeps its line, and the next run adds its own. Meanwhile the pointer says "busy".
+void TestFeretWindow::escStopsEveryRunAndKeepsTheLog()
+{
+    type(feret::kTrialCount, "1");
+    click(feret::kRun);
+    type(feret::kTrialCount, "1000000000");
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer::singleShot(0, form_, [this] { click(feret::kRun); }); // inside the first run
+    QTimer::singleShot(50, form_, [this, &during] {
+        during = form_->cursor().shape();
+        QTest::keyClick(form_->control(feret::kTrialCount), Qt::Key_Escape);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    click(feret::kRun);
+
+    QVERIFY2(clock.elapsed() < 10'000, "Esc did not stop the runs");
+    QCOMPARE(during, Qt::BusyCursor);
+    QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(logLines(*form_).size(), 1);
+    type(feret::kTrialCount, "10");
+    click(feret::kRun);
+    QCOMPARE(logLines(*form_).size(), 2);
+}
+
+// A mean of 201 digits is one line that scrolls sideways, not twenty that read as results.
+void TestFeretWindow::longLineScrollsSideways()
+{
+    act({{feret::kLength, "1e200"}, {feret::kWidth, "1e200"}, {feret::kTrialCount, "2"}, feret::kRun});
+    auto* log = qobject_cast<QPlainTextEdit*>(form_->control(feret::kResults));
+    QCOMPARE(logLines(*form_).size(), 1);
+    QCOMPARE(log->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(log->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestFeretWindow)

@@ -3,9 +3,11 @@
 
 #include "calc/sphere/sphere_window.h"
 #include "support/window_test.h"
+#include "ui/controls.h"
 #include "ui/qt_conversions.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -32,6 +34,8 @@ private slots:
     void division_data();
     void division();
     void clearEmptiesEveryField();
+    void resultDrawnShortenedOnlyWithoutFocus_data();
+    void resultDrawnShortenedOnlyWithoutFocus();
 
 private:
     QStringList texts(std::initializer_list<ui::ControlName> fields)
@@ -153,6 +157,41 @@ void TestSphereWindow::clearEmptiesEveryField()
     click(sphere::kClearAll);
     for (const ui::ControlName field : kAllFields)
         QCOMPARE(text(field), "");
+}
+
+void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus_data()
+{
+    QTest::addColumn<ui::ControlName>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawn"); // a pattern: as many digits as the face lets fit
+    // A unit sphere divided 100 times: results far wider than their fields.
+    // clang-format off
+    QTest::addRow("volume") << sphere::kInitialVolume << "0.523333333333333" << R"(^0\.52\d*…$)";
+    QTest::addRow("surface fits") << sphere::kInitialSurface << "3.14" << R"(^3\.14$)";
+    QTest::addRow("piece diameter") << sphere::kPieceDiameter << "9.23989021666465E-11" << R"(^9(\.\d+)?…E-11$)";
+    QTest::addRow("piece surface") << sphere::kPieceSurface << "2.68079293618287E-20" << R"(^(2\.\d+|3)…E-20$)";
+    QTest::addRow("total surface") << sphere::kTotalSurface << "33983087746.3982" << R"(^3(\.\d+)?…E\+10$)";
+    // clang-format on
+}
+
+// Its text stays whole: focused, the field shows and edits all of it.
+void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus()
+{
+    QFETCH(ui::ControlName, field);
+    QFETCH(QString, text);
+    QFETCH(QString, drawn);
+    act({{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial, {sphere::kDivisionCount, "100"}, sphere::kDivide});
+    auto* edit = qobject_cast<ui::FieldEdit*>(form_->control(field));
+    QCOMPARE(edit->text(), text);
+    QVERIFY2(QRegularExpression(drawn).match(edit->shownText()).hasMatch(), qPrintable(edit->shownText()));
+
+    edit->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QCOMPARE(edit->shownText(), text);
+    edit->clearFocus();
+    // What the student types is drawn as typed, long or not.
+    type(field, "1234567890.123456789");
+    QCOMPARE(edit->shownText(), "1234567890.123456789");
 }
 
 QTEST_MAIN(TestSphereWindow)

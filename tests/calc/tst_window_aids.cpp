@@ -53,6 +53,7 @@ private slots:
     void helpShowsItsWindowsPage_data();
     void helpShowsItsWindowsPage();
     void oneHelpWindowAtATime();
+    void companionKeysReachTheirCalculator();
 };
 
 void TestWindowAids::enterPressesTheButtonThatReadsTheField_data()
@@ -298,6 +299,8 @@ void TestWindowAids::chartFollowsTheRuns_data()
     QTest::addRow("a point per run") << tenAndHundred << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{};
     QTest::addRow("cleared log, empty chart") << tenAndHundred + Actions{kClearResults} << "" << QStringList{} << "" << QStringList{};
     QTest::addRow("other b starts afresh") << tenAndHundred + Actions{{kWidth, "3"}, kRun} << "a = 5, b = 3" << QStringList{"100"} << "厳密な平均 2(a+b)/π = 5.0929582" << QStringList{};
+    QTest::addRow("a and b swapped start afresh") << tenAndHundred + Actions{{kLength, "2"}, {kWidth, "5"}, kRun} << "a = 2, b = 5" << QStringList{"100"} << fiveByTwo << QStringList{};
+    QTest::addRow("negative side refused, no point") << tenAndHundred + Actions{{kWidth, "-2"}, kRun} << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{"幅 b が負の値では計算できません。"};
     QTest::addRow("refused run, no point") << tenAndHundred + Actions{{kTrialCount, "2.5"}, kRun} << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{message::kTrialCountNotWhole.data()};
     // clang-format on
 }
@@ -420,6 +423,26 @@ void TestWindowAids::oneHelpWindowAtATime()
     QVERIFY(second && second->isVisible());
     other->close();
     QVERIFY(!second->isVisible());
+}
+
+// Ctrl+G restores a minimised chart; F1 in the chart opens its calculator's help, clear of
+// the chart.
+void TestWindowAids::companionKeysReachTheirCalculator()
+{
+    open(feret::createWindow);
+    QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
+    auto* chart = form_->findChild<ui::ConvergenceChart*>();
+    QVERIFY(chart && chart->isVisible());
+    chart->showMinimized();
+    QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(chart->isVisible() && !chart->isMinimized());
+
+    QTest::keyClick(chart, Qt::Key_F1);
+    const auto* help = form_->findChild<ui::HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), "ヘルプ: 定方向径計算");
+    QVERIFY(!help->frameGeometry().intersects(chart->frameGeometry()));
+    QVERIFY(!help->frameGeometry().intersects(form_->frameGeometry()));
 }
 
 QTEST_MAIN(TestWindowAids)

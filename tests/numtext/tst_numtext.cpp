@@ -41,6 +41,10 @@ private slots:
     void generalFormat();
     void generalFormatReadsBack_data();
     void generalFormatReadsBack();
+    void significantFigures_data();
+    void significantFigures();
+    void shortenedNumber_data();
+    void shortenedNumber();
 };
 
 void TestNumtext::lenientParse_data()
@@ -278,6 +282,69 @@ void TestNumtext::generalFormatReadsBack()
     QCOMPARE(back.status, Status::Ok);
     QVERIFY2(std::abs(back.value - value) <= std::abs(value) * 5e-15, text.c_str());
     QCOMPARE(numtext::strictCoerce(text).value, back.value);
+}
+
+void TestNumtext::significantFigures_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::addRow("Reynolds number") << 898.333333333333 << 4 << "898.3";
+    QTest::addRow("small, scientific") << 1.11764316842031e-07 << 4 << "1.118E-07";
+    QTest::addRow("no zeros for dropped digits") << 10822639409.6809 << 4 << "1.082E+10";
+    QTest::addRow("as many integer digits as figures") << 1113.8 << 4 << "1114";
+    QTest::addRow("trailing zeros dropped") << 0.0089799 << 3 << "0.00898";
+    QTest::addRow("exact stays short") << 2.0 << 4 << "2";
+    QTest::addRow("rounding up a decade") << 99999.0 << 3 << "1E+05";
+    QTest::addRow("negative") << -0.36994837 << 4 << "-0.3699";
+    QTest::addRow("digits beyond 15 are 15") << 1.0 / 3 << 40 << "0.333333333333333";
+    QTest::addRow("infinity gives no text") << std::numeric_limits<double>::infinity() << 4 << "";
+    // clang-format on
+}
+
+void TestNumtext::significantFigures()
+{
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(numtext::significantFigures(value, digits)), expected);
+}
+
+void TestNumtext::shortenedNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width"); // characters that fit
+    QTest::addColumn<QString>("expected");
+    const QString velocity = "5444444444444445.00000";
+    // clang-format off
+    QTest::addRow("fits as it is") << "0.04900" << 7 << "0.04900";
+    QTest::addRow("plain: fewer decimals") << "0.523333333333333" << 8 << "0.52333…";
+    QTest::addRow("scientific: exponent kept") << "9.23989021666465E-11" << 9 << "9.24…E-11";
+    QTest::addRow("scientific, narrower") << "2.68079293618287E-20" << 8 << "2.7…E-20";
+    QTest::addRow("integer digits never dropped") << "33983087746.3982" << 10 << "3.398…E+10";
+    QTest::addRow("integer digits kept while they fit") << "33983087746.3982" << 14 << "33983087746.4…";
+    QTest::addRow("15 integer digits: an exponent") << "123456789012345" << 14 << "1.2345679…E+14";
+    QTest::addRow("rounded half up from the text") << "-2.5E-07" << 6 << "-3…E-07";
+    QTest::addRow("rounding carries into a new digit") << "0.999999" << 5 << "1…";
+    QTest::addRow("a fixed-decimal velocity") << velocity << 12 << "5.44444…E+15";
+    QTest::addRow("decimals dropped, integer kept") << velocity << 17 << "5444444444444445…";
+    QTest::addRow("nothing fits: the shortest") << "9.23989021666465E-11" << 2 << "9…E-11";
+    QTest::addRow("a text of 10^5 digits") << QString(100'000, '7') << 13 << "7.778…E+99999";
+    QTest::addRow("not a number: as it is") << "abc" << 1 << "abc";
+    QTest::addRow("zero: as it is") << "0.00000" << 3 << "0.00000";
+    // clang-format on
+}
+
+void TestNumtext::shortenedNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    const auto fits = [width](std::string_view candidate) {
+        return QString::fromUtf8(candidate.data(), qsizetype(candidate.size())).size() <= width;
+    };
+    QCOMPARE(QString::fromStdString(numtext::shortenedNumber(text.toStdString(), fits)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumtext)
