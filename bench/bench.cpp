@@ -149,11 +149,16 @@ Row memoryRow(const QString& self)
 // yield, and a whole run of 10^6 trials through the real window, in ns, ns and s.
 int runCosts(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    app::setUpApplication();
+    // The bare trial is timed before Qt starts. On x86-64, starting the application leaves the
+    // upper halves of the AVX registers in use (a library's AVX code ends without vzeroupper),
+    // and until something clears them every SSE instruction of this build pays for the
+    // switch: the same loop then takes about ten times as long (33 ns against 313 ns here),
+    // which is Qt's state, not the trial.
     feret::UniformSource source;
     volatile double sink = 0;
     const double trial = nanosecondsPer(10'000'000, [&] { sink = sink + feret::trialWidth(5, 2, source.next()); });
+    QApplication application(argc, argv);
+    app::setUpApplication();
     const double yield = nanosecondsPer(1'000'000, [] { QCoreApplication::processEvents(); });
     const auto form = openFeret();
     double run = 1e300; // the best of three, like the bare figures

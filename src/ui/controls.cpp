@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace ui {
@@ -41,17 +43,44 @@ QRect FieldEdit::textArea() const
         .adjusted(kSideMargin, 0, -kSideMargin, 0);
 }
 
-QString FieldEdit::shownText() const
+namespace {
+
+// Digits shown before any exponent: how much of the number a shortened text still tells.
+qsizetype mantissaDigits(const QString& text)
+{
+    const QString mantissa = text.section('E', 0, 0);
+    return std::count_if(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+FieldEdit::Drawn FieldEdit::drawn() const
 {
     if (!isResult_ || hasFocus())
-        return text();
-    return fittingText(text(), fontMetrics(), textArea().width());
+        return {text(), font()};
+    // A narrow field may hold too few digits in its own size: a smaller size of the same face
+    // then shows three, down to two thirds of the size, where it stays legible.
+    constexpr qsizetype kDigitsWanted = 3;
+    constexpr qreal kStep = 0.92, kSmallest = 0.66;
+    const int width = textArea().width();
+    QFont face = font();
+    const qreal points = QFontInfo(face).pointSizeF();
+    for (qreal scale = 1;; scale *= kStep) {
+        face.setPointSizeF(points * scale);
+        const QFontMetrics metrics(face);
+        const QString shown = fittingText(text(), metrics, width);
+        const bool enough = shown == text() || mantissaDigits(shown) >= kDigitsWanted;
+        if ((enough && metrics.horizontalAdvance(shown) <= width) || scale * kStep < kSmallest)
+            return {shown, face};
+    }
 }
+
+QString FieldEdit::shownText() const { return drawn().text; }
 
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
-    const QString shown = shownText();
-    if (shown == text()) {
+    const Drawn shown = drawn();
+    if (shown.text == text()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -59,8 +88,9 @@ void FieldEdit::paintEvent(QPaintEvent* event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setFont(shown.font);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter, shown.text);
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* event)

@@ -15,8 +15,9 @@ namespace ui {
 
 // A text box. Without focus it shows its first characters: a long number scrolled to its
 // tail ("333333" of "0.5233333") reads as another number; and a result the program wrote
-// that does not fit is drawn with fewer digits, its exponent kept ("9.24…E-11"), while its
-// text stays whole for editing, Copy and a screen reader. Back from another window, editing
+// that does not fit is drawn with fewer digits, its exponent kept ("9.24…E-11"), in a
+// smaller size where that keeps three digits, while its text stays whole for editing, Copy
+// and a screen reader. Back from another window, editing
 // goes on where it was.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     void setResult(const QString& text);
     // What the field draws now.
     QString shownText() const;
+    QFont shownFont() const { return drawn().font; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -40,6 +42,11 @@ private:
         int position, selectionStart, selectionLength;
     };
     QRect textArea() const;
+    struct Drawn {
+        QString text;
+        QFont font;
+    };
+    Drawn drawn() const;
 
     std::optional<Caret> whileAway_;
     bool isResult_ = false;

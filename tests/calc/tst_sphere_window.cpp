@@ -163,14 +163,14 @@ void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus_data()
 {
     QTest::addColumn<ui::ControlName>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("drawn"); // a pattern: as many digits as the face lets fit
+    QTest::addColumn<QString>("drawn"); // a pattern: the first digits that fit, the exponent
     // A unit sphere divided 100 times: results far wider than their fields.
     // clang-format off
     QTest::addRow("volume") << sphere::kInitialVolume << "0.523333333333333" << R"(^0\.52\d*…$)";
     QTest::addRow("surface fits") << sphere::kInitialSurface << "3.14" << R"(^3\.14$)";
-    QTest::addRow("piece diameter") << sphere::kPieceDiameter << "9.23989021666465E-11" << R"(^9(\.\d+)?…E-11$)";
-    QTest::addRow("piece surface") << sphere::kPieceSurface << "2.68079293618287E-20" << R"(^(2\.\d+|3)…E-20$)";
-    QTest::addRow("total surface") << sphere::kTotalSurface << "33983087746.3982" << R"(^3(\.\d+)?…E\+10$)";
+    QTest::addRow("piece diameter") << sphere::kPieceDiameter << "9.23989021666465E-11" << R"(^9\.\d+…E-11$)";
+    QTest::addRow("piece surface") << sphere::kPieceSurface << "2.68079293618287E-20" << R"(^2\.\d+…E-20$)";
+    QTest::addRow("total surface") << sphere::kTotalSurface << "33983087746.3982" << R"(^3\.\d+…E\+10$)";
     // clang-format on
 }
 
@@ -184,6 +184,7 @@ void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus()
     auto* edit = qobject_cast<ui::FieldEdit*>(form_->control(field));
     QCOMPARE(edit->text(), text);
     QVERIFY2(QRegularExpression(drawn).match(edit->shownText()).hasMatch(), qPrintable(edit->shownText()));
+    QVERIFY(QFontMetrics(edit->shownFont()).horizontalAdvance(edit->shownText()) < edit->width()); // never cut
 
     edit->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(form_));
