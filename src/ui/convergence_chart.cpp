@@ -105,7 +105,7 @@ ConvergenceChart::ConvergenceChart(const ChartLayout& layout, QWidget* parent)
     setObjectName(QStringLiteral("ConvergenceChart"));
     setAccessibleName(toQString(layout.caption));
     setFocusPolicy(Qt::StrongFocus); // so that a screen reader's user can reach it by keyboard
-    setMinimumSize(260, 200);        // still readable where a small screen leaves little room
+    setMinimumSize(220, 180);        // still readable where a small screen leaves little room
     describe();
 }
 
@@ -292,38 +292,56 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
         painter.drawText(area, Qt::AlignCenter, toQString(layout_.noRuns));
         return;
     }
-    // A huge exact value keeps its magnitude: shortened, never cut.
-    const QString heading
-        = QString::fromStdString(record_.series.heading) + "    " + toQString(layout_.exactTitle) + " = ";
+    // A huge exact value keeps its magnitude: shortened, never cut; where even that leaves no
+    // room, the heading names the inputs alone.
+    const QString inputs = QString::fromStdString(record_.series.heading);
+    const QString heading = inputs + "    " + toQString(layout_.exactTitle) + " = ";
     const double headingWidth = area.width() - metrics.horizontalAdvance(heading);
     const QString exact
         = fittingText(QString::fromStdString(numtext::fixedDecimal(record_.series.exact, layout_.meanPattern)),
             fontMetrics(), static_cast<int>(std::max(0.0, headingWidth)));
-    painter.drawText(QRectF(area.left(), 0.3 * line, area.width(), line), Qt::AlignLeft, heading + exact);
-    // The key names only what is drawn: no line or band where they overflowed.
+    const bool exactFits = metrics.horizontalAdvance(heading + exact) <= area.width();
+    painter.drawText(QRectF(area.left(), 0.3 * line, width() - area.left(), line), Qt::AlignLeft,
+        exactFits ? heading + exact : inputs);
+    // The key names only what is drawn: no line or band where they overflowed. In a narrow
+    // window it is drawn smaller rather than cut.
+    const QString runTitle = toQString(layout_.runTitle);
+    const QString exactTitle = toQString(layout_.exactTitle);
+    const QString bandTitle = toQString(layout_.bandTitle);
+    double keyWidth = 2 * kDotRadius + 4 + metrics.horizontalAdvance(runTitle);
+    if (hasExact())
+        keyWidth += 2 * line + 4 + metrics.horizontalAdvance(exactTitle);
+    if (hasBand())
+        keyWidth += 2 * line + 4 + metrics.horizontalAdvance(bandTitle);
+    const double room = width() - area.left() - line / 2;
+    if (keyWidth > room) {
+        QFont smaller = font();
+        smaller.setPointSizeF(smaller.pointSizeF() * std::max(0.6, room / keyWidth));
+        painter.setFont(smaller);
+    }
+    const QFontMetricsF keyMetrics(painter.font());
+    const double keyLine = keyMetrics.lineSpacing();
     double x = area.left();
     const double keyY = 1.4 * line + line / 2;
     painter.drawEllipse(QPointF(x + kDotRadius, keyY), kDotRadius, kDotRadius);
     x += 2 * kDotRadius + 4;
-    const QString runTitle = toQString(layout_.runTitle);
-    painter.drawText(QPointF(x, keyY + metrics.ascent() / 2 - 1), runTitle);
-    x += metrics.horizontalAdvance(runTitle) + line;
+    painter.drawText(QPointF(x, keyY + keyMetrics.ascent() / 2 - 1), runTitle);
+    x += keyMetrics.horizontalAdvance(runTitle) + keyLine;
     if (!hasExact())
         return;
     painter.setPen(QPen(ink, 2));
-    painter.drawLine(QPointF(x, keyY), QPointF(x + line, keyY));
-    x += line + 4;
-    const QString exactTitle = toQString(layout_.exactTitle);
-    painter.drawText(QPointF(x, keyY + metrics.ascent() / 2 - 1), exactTitle);
-    x += metrics.horizontalAdvance(exactTitle) + line;
+    painter.drawLine(QPointF(x, keyY), QPointF(x + keyLine, keyY));
+    x += keyLine + 4;
+    painter.drawText(QPointF(x, keyY + keyMetrics.ascent() / 2 - 1), exactTitle);
+    x += keyMetrics.horizontalAdvance(exactTitle) + keyLine;
     if (!hasBand())
         return;
-    const QRectF swatch(x, keyY - line / 3, line, 2 * line / 3);
+    const QRectF swatch(x, keyY - keyLine / 3, keyLine, 2 * keyLine / 3);
     painter.fillRect(swatch, band);
     painter.setPen(QPen(ink, 1, Qt::DashLine));
     painter.drawRect(swatch);
     painter.setPen(QPen(ink, 1));
-    painter.drawText(QPointF(x + line + 4, keyY + metrics.ascent() / 2 - 1), toQString(layout_.bandTitle));
+    painter.drawText(QPointF(x + keyLine + 4, keyY + keyMetrics.ascent() / 2 - 1), bandTitle);
 }
 
 } // namespace ui

@@ -24,7 +24,7 @@ HelpWindow::HelpWindow(std::string_view page, QWidget* owner)
     });
     setSource(QUrl(toQString(page)));
     resize(600, 640);
-    setMinimumSize(260, 200); // still readable where a small screen leaves little room
+    setMinimumSize(220, 180); // still readable where a small screen leaves little room
 }
 
 void showHelp(QWidget& owner, std::string_view page)
