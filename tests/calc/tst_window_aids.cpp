@@ -188,22 +188,22 @@ void TestWindowAids::tipFollowsTheCurrentValues_data()
     QTest::addRow("diameter in cm") << settling << Actions{{kDiameter, "30"}} << kDiameter << "30 μm = 0.003 cm" << "";
     QTest::addRow("diameter retyped") << settling << Actions{{kDiameter, "30"}, {kDiameter, "10"}} << kDiameter << "10 μm = 0.001 cm" << "0.003";
     QTest::addRow("field says its unit") << settling << Actions{} << kViscosity << "(g/(cm·s)、ポアズ)" << "";
-    QTest::addRow("Stokes' law holds") << settling << water << kVelocity << "ストークスの式の速度による粒子レイノルズ数 Re = ρf·v·d/μ = 0.0147\nこの Re が 0.25 未満なので、ストークスの式が成り立つ範囲です (JIS Z 8820-1、ISO 13317-1" << "小さく";
+    QTest::addRow("Stokes' law holds") << settling << water << kVelocity << "ストークスの式の速度による粒子レイノルズ数\nRe = ρf·v·d/μ = 0.0147\nこの Re が 0.25 未満なので、ストークスの式が成り立つ範囲です\n(JIS Z 8820-1、ISO 13317-1" << "小さく";
     QTest::addRow("beyond Stokes' law") << settling << sand << kVelocity << "Re = ρf·v·d/μ = 22.05\nこの Re が 0.25 以上なので、ストークスの式の範囲外です" << "";
     QTest::addRow("Re of exactly 0.25 is beyond") << settling << Actions{{kDiameter, "10000"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1"}, {kGravity, "4.5"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 0.25\nこの Re が 0.25 以上なので" << "";
     QTest::addRow("true velocity lower") << settling << sand << kVelocity << "実際の沈降速度はこの値より小さくなります。" << "";
-    QTest::addRow("drag beyond Stokes' law") << settling << sand << kVelocity << "による沈降速度 v = 4.018 cm/s (そのときの粒子レイノルズ数 Re = 12.05)" << "ニュートン域";
+    QTest::addRow("drag beyond Stokes' law") << settling << sand << kVelocity << "による\n沈降速度 v = 4.018 cm/s (そのときの粒子レイノルズ数 Re = 12.05)" << "ニュートン域";
     QTest::addRow("1 mm quartz: Stokes' Re and the real one") << settling << Actions{{kDiameter, "1000"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 894.1\n" << "Re = 898";
-    QTest::addRow("1 mm quartz: real Re") << settling << Actions{{kDiameter, "1000"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "v = 15.51 cm/s (そのときの粒子レイノルズ数 Re = 154.5)" << "";
-    QTest::addRow("largest Stokes diameter") << settling << sand << kVelocity << "ストークスの式が成り立つ最大の直径 (ストークスの式の速度で Re = 0.25) は 67.4 μm" << "";
+    QTest::addRow("1 mm quartz: real Re") << settling << Actions{{kDiameter, "1000"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "沈降速度 v = 15.51 cm/s (そのときの粒子レイノルズ数 Re = 154.5)" << "";
+    QTest::addRow("largest Stokes diameter") << settling << sand << kVelocity << "ストークスの式が成り立つ最大の直径\n(ストークスの式の速度で Re = 0.25) は 67.4 μm" << "";
     QTest::addRow("no drag line where Stokes holds") << settling << water << kVelocity << "Re < 0.25)" << "シラー";
     QTest::addRow("Newton regime, approximate") << settling << Actions{{kDiameter, "5000"}, {kParticleDensity, "7.87"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "粒子レイノルズ数が約 800 を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ 0.44) の概算値 v ≈ 101 cm/s (Re ≈ 5050)" << "";
-    QTest::addRow("time to settle 10 cm") << settling << Actions{{kDiameter, "10"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "この速度で 10 cm 沈降する時間 t = h/v = 1114 s (約 18.6 分)" << "";
+    QTest::addRow("time to settle 10 cm") << settling << Actions{{kDiameter, "10"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "0.9982"}, {kViscosity, "0.01002"}, kCompute} << kVelocity << "表示の速度で 10 cm 沈降する時間 t = h/v = 1114 s (約 18.6 分)" << "";
     QTest::addRow("lighter: time to rise") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "2"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "Re = ρf·v·d/μ = 0.0294\n" << "沈降する時間";
     QTest::addRow("lighter: rises 10 cm") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "2"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "10 cm 浮上する時間 t = h/v = 204.1 s (約 3.4 分)" << "";
-    QTest::addRow("lighter beyond Stokes: drag velocity rises") << settling << Actions{{kDiameter, "300"}, {kParticleDensity, "1"}, {kLiquidDensity, "2.5"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "による沈降速度 v = -" << "";
+    QTest::addRow("lighter beyond Stokes: drag velocity rises") << settling << Actions{{kDiameter, "300"}, {kParticleDensity, "1"}, {kLiquidDensity, "2.5"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "による\n沈降速度 v = -" << "";
     QTest::addRow("no time where it does not move") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "1"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute} << kVelocity << "沈降も浮上もしません" << "t = h/v";
-    QTest::addRow("Re too large to show") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "粒子レイノルズ数 Re = ρf·v·d/μ は、値が大きすぎて求められません。" << "";
+    QTest::addRow("Re too large to show") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "粒子レイノルズ数\nRe = ρf·v·d/μ は、値が大きすぎて求められません。" << "";
     QTest::addRow("drag velocity too large to show") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "シラー・ナウマンの式による沈降速度は、値が大きすぎて求められません。" << "";
     QTest::addRow("300-digit velocity shortened in the tip") << settling << Actions{{kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "1e-308"}, kCompute} << kVelocity << "…E+304" << "00000000000000000000";
     QTest::addRow("no Re without a velocity") << settling << water + Actions{{kViscosity, "0"}, kCompute} << kVelocity << "沈降速度 v" << "Re";
@@ -234,6 +234,9 @@ void TestWindowAids::tipFollowsTheCurrentValues()
 
     const QString tip = form_->control(control)->toolTip();
     QVERIFY2(tip.contains(says), qPrintable(tip));
+    // No line wider than a 1366-pixel screen at 200 % holds.
+    for (const QString& line : tip.split('\n'))
+        QVERIFY2(line.size() <= 56, qPrintable(line));
     QVERIFY2(doesNotSay.isEmpty() || !tip.contains(doesNotSay), qPrintable(tip));
 }
 

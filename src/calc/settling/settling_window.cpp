@@ -88,12 +88,12 @@ std::string beyondStokesLines(
             + " を超え、シラー・ナウマンの式の範囲外です。\nニュートン域 (C_D ≈ " + figure(kNewtonDragCoefficient)
             + ") の概算値 v ≈ " + figure(drag->velocity) + " cm/s (Re ≈ " + figure(drag->reynolds) + ")";
     } else {
-        lines += "\nシラー・ナウマンの抵抗係数 C_D = (24/Re)(1 + 0.15 Re^0.687) による沈降速度 v = "
+        lines += "\nシラー・ナウマンの抵抗係数 C_D = (24/Re)(1 + 0.15 Re^0.687) による\n沈降速度 v = "
             + figure(drag->velocity) + " cm/s (そのときの粒子レイノルズ数 Re = " + figure(drag->reynolds) + ")";
     }
     if (const std::optional<double> largest
         = largestStokesDiameter(particleDensity, liquidDensity, viscosity, gravity)) {
-        lines += "\nこの液体でストークスの式が成り立つ最大の直径 (ストークスの式の速度で Re = "
+        lines += "\nこの液体でストークスの式が成り立つ最大の直径\n(ストークスの式の速度で Re = "
             + figure(kStokesReynoldsLimit) + ") は " + figure(*largest * kMicrometresPerCentimetre) + " μm";
     }
     return lines;
@@ -105,7 +105,7 @@ std::string settlingTimeLine(double velocity)
     if (velocity == 0)
         return "\nこの粒子は沈降も浮上もしません。";
     const std::string way = velocity > 0 ? "沈降" : "浮上";
-    const std::string what = "\nこの速度で " + figure(kSettlingHeight) + " cm " + way + "する時間";
+    const std::string what = "\n表示の速度で " + figure(kSettlingHeight) + " cm " + way + "する時間";
     const double seconds = kSettlingHeight / std::abs(velocity);
     if (!std::isfinite(seconds))
         return what + "は、値が大きすぎて求められません。";
@@ -129,9 +129,9 @@ std::string reynoldsNote(
     double diameter, double particleDensity, double liquidDensity, double viscosity, double gravity, double velocity)
 {
     const double re = reynoldsNumber(diameter, velocity, liquidDensity, viscosity);
-    const std::string name = "ストークスの式の速度による粒子レイノルズ数 Re = ρf·v·d/μ";
+    const std::string name = "ストークスの式の速度による粒子レイノルズ数\nRe = ρf·v·d/μ";
     const std::string source
-        = " (JIS Z 8820-1、ISO 13317-1 の沈降法の適用範囲 Re < " + figure(kStokesReynoldsLimit) + ")";
+        = "\n(JIS Z 8820-1、ISO 13317-1 の沈降法の適用範囲 Re < " + figure(kStokesReynoldsLimit) + ")";
     std::string note;
     if (std::isnan(re)) {
         note = name + " は求められません。";
