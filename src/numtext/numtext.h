@@ -57,6 +57,10 @@ std::string significantFigures(double value, int digits);
 // A text that fits, or is not a plain number, comes back as it is.
 std::string shortenedNumber(std::string_view text, const std::function<bool(std::string_view)>& fits);
 
+// The same rule for a number quoted in a sentence, such as a tip: at most `characters`
+// characters (code points), so that a 300-digit value does not run off the screen.
+std::string shortenedTo(std::string_view text, std::size_t characters);
+
 // The mark of a shortened number.
 inline constexpr std::string_view kEllipsis = "…";
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace numtext {
 namespace {
@@ -118,22 +119,36 @@ std::string scientific(const Digits& d, std::string_view mark)
     return out + std::to_string(magnitude);
 }
 
-// The candidate with the most digits that fits, found by halving: more digits never make a
-// text narrower, and a text of 10^5 digits must not be tried 10^5 times.
+// The candidate with the most digits that fits: more digits never make a text narrower.
+// Counts grow by doubling from the fewest, then the last step is halved, so no candidate
+// tried is much longer than the answer: a text of 10^5 digits is not measured whole.
 std::optional<std::string> mostDigitsThatFit(std::size_t fewest, std::size_t most,
     const std::function<std::optional<std::string>(std::size_t)>& candidate,
     const std::function<bool(std::string_view)>& fits)
 {
     std::optional<std::string> best;
-    while (fewest <= most) {
-        const std::size_t count = fewest + (most - fewest) / 2;
-        const std::optional<std::string> text = candidate(count);
-        if (text && fits(*text)) {
-            best = text;
-            fewest = count + 1;
-        } else {
-            most = count - 1;
+    const auto tryCount = [&](std::size_t count) {
+        std::optional<std::string> text = candidate(count);
+        if (!text || !fits(*text))
+            return false;
+        best = std::move(text);
+        return true;
+    };
+    std::size_t low = fewest, high = most;
+    for (std::size_t step = 1; low <= high; step *= 2) {
+        const std::size_t count = std::min(low + step - 1, high);
+        if (!tryCount(count)) {
+            high = count - 1;
+            break;
         }
+        low = count + 1;
+    }
+    while (low <= high) {
+        const std::size_t count = low + (high - low) / 2;
+        if (tryCount(count))
+            low = count + 1;
+        else
+            high = count - 1;
     }
     return best;
 }
@@ -175,6 +190,16 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
             return *shown;
     }
     return *scientificWith(1); // the shortest there is
+}
+
+std::string shortenedTo(std::string_view text, std::size_t characters)
+{
+    return shortenedNumber(text, [characters](std::string_view candidate) {
+        // Code points: every byte but the continuation bytes of UTF-8 starts one.
+        const auto count = std::count_if(
+            candidate.begin(), candidate.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return static_cast<std::size_t>(count) <= characters;
+    });
 }
 
 } // namespace numtext

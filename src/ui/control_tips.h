@@ -7,11 +7,15 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace ui {
+
+// The most characters a number in a tip takes; a longer one is shortened (numtext).
+inline constexpr std::size_t kLongestFigure = 24;
 
 // The tips and spoken names of a window's described controls. A tip is the description's
 // fixed text, a line worked out from the window's current values, and a note about the

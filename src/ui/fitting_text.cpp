@@ -10,8 +10,11 @@ namespace ui {
 
 QString fittingText(const QString& text, const QFontMetrics& metrics, int width)
 {
+    // More characters than pixels never fit (a character of UTF-8 takes at most four bytes):
+    // a text of 10^5 digits is not measured whole.
     const auto fits = [&metrics, width](std::string_view candidate) {
-        return metrics.horizontalAdvance(toQString(candidate)) <= width;
+        return std::ssize(candidate) <= 4 * qsizetype(width)
+            && metrics.horizontalAdvance(toQString(candidate)) <= width;
     };
     const QString shortened = QString::fromStdString(numtext::shortenedNumber(text.toStdString(), fits));
     if (shortened != text)

@@ -210,6 +210,7 @@ void TestWindowAids::tipFollowsTheCurrentValues_data()
     QTest::addRow("exact mean") << feret << Actions{} << feret::kResults << "2(a+b)/π = 4.4563384" << "標準誤差";
     QTest::addRow("exact mean of new a, b") << feret << Actions{{feret::kLength, "1"}, {feret::kWidth, "1"}} << feret::kResults << "2(a+b)/π = 1.2732395" << "4.4563384";
     QTest::addRow("no exact mean without b") << feret << Actions{{feret::kWidth, "x"}} << feret::kResults << "平均定方向径" << "2(a+b)/π";
+    QTest::addRow("huge exact mean shortened") << feret << Actions{{feret::kLength, "1e200"}, {feret::kWidth, "1e200"}} << feret::kResults << "2(a+b)/π = 1.2732395447351627…E+200" << "";
     QTest::addRow("standard error of the run") << feret << Actions{{feret::kTrialCount, "1000"}, feret::kRun} << feret::kResults << "前回の計算 (n = 1000) の標準誤差 σ/√n = 0.0317371" << "";
     QTest::addRow("cleared log, no standard error") << feret << Actions{{feret::kTrialCount, "1000"}, feret::kRun, feret::kClearResults} << feret::kResults << "4.4563384" << "標準誤差";
     QTest::addRow("surface ratio") << sphere << divided << sphere::kTotalSurface << "初期表面積 S₀ の 2^(N/3) = 2 倍" << "";
@@ -234,7 +235,8 @@ void TestWindowAids::tipFollowsTheCurrentValues()
 
     const QString tip = form_->control(control)->toolTip();
     QVERIFY2(tip.contains(says), qPrintable(tip));
-    // No line wider than a 1366-pixel screen at 200 % holds.
+    // Tips are written in short lines, and long figures shortened: no line wider than a
+    // 1366-pixel screen holds at 200 %.
     for (const QString& line : tip.split('\n'))
         QVERIFY2(line.size() <= 56, qPrintable(line));
     QVERIFY2(doesNotSay.isEmpty() || !tip.contains(doesNotSay), qPrintable(tip));

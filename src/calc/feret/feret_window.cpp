@@ -65,7 +65,8 @@ std::string exactMeanNote(const ui::Form& form)
     const numtext::Number a = numtext::strictCoerce(form.text(kLength));
     const numtext::Number b = numtext::strictCoerce(form.text(kWidth));
     const std::string mean = a.ok() && b.ok() ? numtext::fixedDecimal(exactMean(a.value, b.value), kMeanPattern) : "";
-    return mean.empty() ? "" : "いまの a, b での厳密な平均 2(a+b)/π = " + mean;
+    return mean.empty() ? ""
+                        : "いまの a, b での厳密な平均 2(a+b)/π = " + numtext::shortenedTo(mean, ui::kLongestFigure);
 }
 
 // clang-format off
@@ -84,7 +85,8 @@ std::string standardErrorNote(double a, double b, double n)
     const std::string error = numtext::fixedDecimal(standardError(a, b, n), kMeanPattern);
     if (error.empty())
         return "";
-    return "前回の計算 (n = " + numtext::generalFormat(n) + ") の標準誤差 σ/√n = " + error;
+    return "前回の計算 (n = " + numtext::generalFormat(n)
+        + ") の標準誤差 σ/√n = " + numtext::shortenedTo(error, ui::kLongestFigure);
 }
 
 void appendMeanDiameter(ui::Form& form)
