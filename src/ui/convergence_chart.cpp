@@ -8,6 +8,7 @@
 #include "numtext/numtext.h"
 #include "ui/qt_conversions.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -308,17 +309,20 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
     const QString runTitle = toQString(layout_.runTitle);
     const QString exactTitle = toQString(layout_.exactTitle);
     const QString bandTitle = toQString(layout_.bandTitle);
-    double keyWidth = 2 * kDotRadius + 4 + metrics.horizontalAdvance(runTitle);
-    if (hasExact())
-        keyWidth += 2 * line + 4 + metrics.horizontalAdvance(exactTitle);
-    if (hasBand())
-        keyWidth += 2 * line + 4 + metrics.horizontalAdvance(bandTitle);
+    const auto keyWidth = [&](const QFontMetricsF& m) {
+        double width = 2 * kDotRadius + 4 + m.horizontalAdvance(runTitle);
+        if (hasExact())
+            width += 2 * m.lineSpacing() + 4 + m.horizontalAdvance(exactTitle);
+        if (hasBand())
+            width += 2 * m.lineSpacing() + 4 + m.horizontalAdvance(bandTitle);
+        return width;
+    };
     const double room = width() - area.left() - line / 2;
-    if (keyWidth > room) {
-        QFont smaller = font();
-        smaller.setPointSizeF(smaller.pointSizeF() * std::max(0.6, room / keyWidth));
-        painter.setFont(smaller);
-    }
+    QFont keyFont = font();
+    const qreal points = QFontInfo(keyFont).pointSizeF();
+    for (qreal scale = 0.92; keyWidth(QFontMetricsF(keyFont)) > room && scale >= 0.6; scale *= 0.92)
+        keyFont.setPointSizeF(points * scale);
+    painter.setFont(keyFont);
     const QFontMetricsF keyMetrics(painter.font());
     const double keyLine = keyMetrics.lineSpacing();
     double x = area.left();

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 using app::kCalculators;
 
@@ -274,6 +275,15 @@ void TestNavigation::windowsStayOnTheScreen()
                 ? available.top() <= frame.top() && frame.bottom() <= available.bottom()
                 : frame.top() == available.top(),
             qPrintable(window->objectName()));
+    }
+    // Wherever the two had to move, the calculator leaves the menu's options and 終了 free.
+    std::vector<ui::ControlName> choices{app::kEnd};
+    for (const app::Calculator& row : kCalculators)
+        choices.push_back(row.option.name);
+    for (const ui::ControlName choice : choices) {
+        const QWidget* control = menu_->control(choice);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!window(calculator)->frameGeometry().intersects(onScreen), choice.objectName().c_str());
     }
 }
 
