@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace ui {
 namespace {
@@ -21,6 +22,10 @@ QRect fitInto(QRect frame, const QRect& available)
     return frame;
 }
 
+namespace {
+
+// The parts of the available area that none of the obstacles covers, as the largest
+// rectangles that fit between them (they may overlap each other).
 std::vector<QRect> freeRectangles(const QRect& available, std::span<const QRect> obstacles)
 {
     std::vector<QRect> free{available};
@@ -55,8 +60,6 @@ std::vector<QRect> freeRectangles(const QRect& available, std::span<const QRect>
     }
     return free;
 }
-
-namespace {
 
 // The best place among the free rectangles: the largest shown size, then the least way from
 // right of the owner, top edges level. Nothing where no rectangle holds the minimum.

@@ -5,7 +5,6 @@
 
 #include <QRect>
 
-#include <span>
 #include <vector>
 
 // Where windows go on a screen: the rectangles are window frames, title bar included, in the
@@ -16,25 +15,19 @@ namespace ui {
 // the area keeps its top-left corner, and so its title bar, inside it.
 QRect fitInto(QRect frame, const QRect& available);
 
-// The parts of the available area that none of the obstacles covers, as the largest
-// rectangles that fit between them (they may overlap each other).
-std::vector<QRect> freeRectangles(const QRect& available, std::span<const QRect> obstacles);
-
-// What a companion window must keep clear of, from most to least: every other window, its
-// owner's controls, and other companions.
+// What a companion window keeps clear of, from the last to give way to the first.
 struct Surroundings {
     QRect owner;                     // the owner's frame
-    QRect ownerControls;             // the fields and buttons within it, never covered
-    std::vector<QRect> companions;   // other companion windows, never covered
-    std::vector<QRect> otherWindows; // the menu and the like, covered only for want of room
+    QRect ownerControls;             // the fields and buttons within it
+    std::vector<QRect> companions;   // other companion windows
+    std::vector<QRect> otherWindows; // the menu and the like
 };
 
 // Where a companion's frame goes: in the free space beside, below or above its owner, as
 // large as that space allows up to the preferred size and no smaller than the minimum, as
 // near the owner's right edge as it can be. Where no such space is free it may cover the
-// other windows, then the far part of its owner (a log), but never the owner's controls or
-// another companion, where the screen allows; only a screen too small for anything else
-// puts it over them, at its minimum size.
+// other windows, then the far part of its owner (a log), then another companion, but not the
+// owner's controls; only a screen too small for that puts it on them, at its minimum size.
 QRect placeCompanion(const Surroundings& around, const QSize& preferred, const QSize& minimum, const QRect& available);
 
 struct MenuAndCalculator {
