@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
-
 #include <utility>
 
 namespace ui {
@@ -45,11 +43,16 @@ QRect FieldEdit::textArea() const
 
 namespace {
 
-// Digits shown before any exponent: how much of the number a shortened text still tells.
-qsizetype mantissaDigits(const QString& text)
+// Significant digits shown before any exponent: how much of the number a text still tells
+// ("0.52…" tells two).
+qsizetype significantDigits(const QString& text)
 {
-    const QString mantissa = text.section('E', 0, 0);
-    return std::count_if(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); });
+    qsizetype count = 0;
+    for (const QChar c : text.section('E', 0, 0)) {
+        if (c.isDigit() && (count > 0 || c != u'0'))
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -66,10 +69,11 @@ FieldEdit::Drawn FieldEdit::drawn() const
     QFont face = font();
     const qreal points = QFontInfo(face).pointSizeF();
     for (qreal scale = 1;; scale *= kStep) {
-        face.setPointSizeF(points * scale);
+        if (scale < 1)
+            face.setPointSizeF(points * scale);
         const QFontMetrics metrics(face);
         const QString shown = fittingText(text(), metrics, width);
-        const bool enough = shown == text() || mantissaDigits(shown) >= kDigitsWanted;
+        const bool enough = shown == text() || significantDigits(shown) >= kDigitsWanted;
         if ((enough && metrics.horizontalAdvance(shown) <= width) || scale * kStep < kSmallest)
             return {shown, face};
     }
@@ -79,11 +83,12 @@ QString FieldEdit::shownText() const { return drawn().text; }
 
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
-    const Drawn shown = drawn();
-    if (shown.text == text()) {
+    // Editing, and what the student typed, are drawn as Qt draws them.
+    if (!isResult_ || hasFocus()) {
         QLineEdit::paintEvent(event);
         return;
     }
+    const Drawn shown = drawn();
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/qt_conversions.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -36,6 +37,8 @@ private slots:
     void clearEmptiesEveryField();
     void resultDrawnShortenedOnlyWithoutFocus_data();
     void resultDrawnShortenedOnlyWithoutFocus();
+    void resultDrawnWholeInASmallerSize_data();
+    void resultDrawnWholeInASmallerSize();
 
 private:
     QStringList texts(std::initializer_list<ui::ControlName> fields)
@@ -193,6 +196,27 @@ void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus()
     // What the student types is drawn as typed, long or not.
     type(field, "1234567890.123456789");
     QCOMPARE(edit->shownText(), "1234567890.123456789");
+}
+
+void TestSphereWindow::resultDrawnWholeInASmallerSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::addRow("fits") << "12345" << false;
+    QTest::addRow("fits a size smaller") << "1234567" << true;
+}
+
+// A result a little too wide is drawn whole in a smaller size of its face rather than with
+// fewer digits; drawn, it is always inside the field.
+void TestSphereWindow::resultDrawnWholeInASmallerSize()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    form_->setText(sphere::kPieceDiameter, text.toStdString()); // as a handler writes it
+    const auto* edit = qobject_cast<ui::FieldEdit*>(form_->control(sphere::kPieceDiameter));
+    QCOMPARE(edit->shownText(), text);
+    QCOMPARE(QFontInfo(edit->shownFont()).pointSizeF() < QFontInfo(edit->font()).pointSizeF(), smaller);
+    QVERIFY(QFontMetrics(edit->shownFont()).horizontalAdvance(text) < edit->width());
 }
 
 QTEST_MAIN(TestSphereWindow)
