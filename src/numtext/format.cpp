@@ -3,6 +3,8 @@
 
 #include "numtext/numtext.h"
 
+#include "numtext/decimal_digits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -55,34 +57,14 @@ std::string generalWithDigits(double value, int significantDigits)
         exponentText.remove_prefix(1);
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    std::string digits;
+    detail::DecimalDigits number{negative, {}, exponent};
     for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
         if (c != '.')
-            digits += c;
+            number.digits += c;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string out = negative ? "-" : "";
-    if (exponent >= significantDigits || exponent < -4) {
-        out += digits.front();
-        if (digits.size() > 1)
-            out += '.' + digits.substr(1);
-        const int magnitude = std::abs(exponent);
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            out += digits + std::string(integerDigits - digits.size(), '0');
-        } else {
-            out += digits.substr(0, integerDigits) + '.' + digits.substr(integerDigits);
-        }
-    }
-    return out;
+    number.digits.erase(number.digits.find_last_not_of('0') + 1);
+    const bool scientific = exponent >= significantDigits || exponent < -4;
+    return scientific ? detail::scientificText(number) : detail::plainText(number);
 }
 
 } // namespace

@@ -61,7 +61,4 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
 // characters (code points), so that a 300-digit value does not run off the screen.
 std::string shortenedTo(std::string_view text, std::size_t characters);
 
-// The mark of a shortened number.
-inline constexpr std::string_view kEllipsis = "…";
-
 } // namespace numtext

@@ -3,6 +3,8 @@
 
 #include "numtext/numtext.h"
 
+#include "numtext/decimal_digits.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -12,11 +14,14 @@
 namespace numtext {
 namespace {
 
-// A number's text as its digits: value = 0.digits x 10^(exponent + 1), the first digit not 0.
-struct Digits {
-    bool negative = false;
-    std::string digits; // empty for zero; trailing zeros the text wrote are kept
-    int exponent = 0;   // of the first digit
+using detail::DecimalDigits;
+
+// The mark of dropped digits.
+constexpr std::string_view kEllipsis = "…";
+
+// A number's text as its digits, and whether it was written with an exponent. Trailing zeros
+// the text wrote are kept: they are digits it claims.
+struct Digits : DecimalDigits {
     bool scientific = false;
 };
 
@@ -89,36 +94,6 @@ Digits rounded(const Digits& d, std::size_t count)
     return r;
 }
 
-std::string plain(const Digits& d, std::string_view mark)
-{
-    std::string out = d.negative ? "-" : "";
-    if (d.exponent < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    } else {
-        const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-        out += d.digits.substr(0, integerDigits);
-        if (d.digits.size() < integerDigits)
-            out += std::string(integerDigits - d.digits.size(), '0');
-        else if (d.digits.size() > integerDigits)
-            out += '.' + d.digits.substr(integerDigits);
-    }
-    return out + std::string(mark);
-}
-
-std::string scientific(const Digits& d, std::string_view mark)
-{
-    std::string out = d.negative ? "-" : "";
-    out += d.digits.front();
-    if (d.digits.size() > 1)
-        out += '.' + d.digits.substr(1);
-    out += mark;
-    out += d.exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(d.exponent);
-    if (magnitude < 10)
-        out += '0';
-    return out + std::to_string(magnitude);
-}
-
 // The candidate with the most digits that fits: more digits never make a text narrower.
 // Counts grow by doubling from the fewest, then the last step is halved, so no candidate
 // tried is much longer than the answer: a text of 10^5 digits is not measured whole.
@@ -172,7 +147,7 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
             const Digits r = rounded(*number, count);
             if (r.exponent >= static_cast<int>(count))
                 return std::nullopt;
-            return plain(r, mark(count));
+            return detail::plainText(r, mark(count));
         };
         // Fewer digits than the integer has are never plain; one more where rounding carries.
         std::size_t fewest = static_cast<std::size_t>(std::max(number->exponent, 0)) + 1;
@@ -183,7 +158,7 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
     }
     const std::size_t most = number->scientific ? all - 1 : all;
     const auto scientificWith = [&](std::size_t count) -> std::optional<std::string> {
-        return scientific(rounded(*number, count), mark(count));
+        return detail::scientificText(rounded(*number, count), mark(count));
     };
     if (most >= 1) {
         if (auto shown = mostDigitsThatFit(1, most, scientificWith, fits))
