@@ -6,7 +6,6 @@
 #include "numtext/decimal_digits.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>

@@ -64,19 +64,15 @@ FieldEdit::Drawn FieldEdit::drawn() const
     // A narrow field may hold too few digits in its own size: a smaller size of the same face
     // then shows three, down to two thirds of the size, where it stays legible.
     constexpr qsizetype kDigitsWanted = 3;
-    constexpr qreal kStep = 0.92, kSmallest = 0.66;
+    constexpr qreal kSmallest = 0.66;
     const int width = textArea().width();
-    QFont face = font();
-    const qreal points = QFontInfo(face).pointSizeF();
-    for (qreal scale = 1;; scale *= kStep) {
-        if (scale < 1)
-            face.setPointSizeF(points * scale);
-        const QFontMetrics metrics(face);
+    const QFont face = largestFitting(font(), kSmallest, [this, width](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
         const QString shown = fittingText(text(), metrics, width);
-        const bool enough = shown == text() || significantDigits(shown) >= kDigitsWanted;
-        if ((enough && metrics.horizontalAdvance(shown) <= width) || scale * kStep < kSmallest)
-            return {shown, face};
-    }
+        return (shown == text() || significantDigits(shown) >= kDigitsWanted)
+            && metrics.horizontalAdvance(shown) <= width;
+    });
+    return {fittingText(text(), QFontMetrics(face), width), face};
 }
 
 QString FieldEdit::shownText() const { return drawn().text; }

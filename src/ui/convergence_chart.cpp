@@ -8,7 +8,6 @@
 #include "numtext/numtext.h"
 #include "ui/qt_conversions.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -293,17 +292,17 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
         painter.drawText(area, Qt::AlignCenter, toQString(layout_.noRuns));
         return;
     }
+    // Heading and key take the width from the plot's left edge to the window's right.
+    const double room = width() - area.left() - line / 2;
     // A huge exact value keeps its magnitude: shortened, never cut; where even that leaves no
     // room, the heading names the inputs alone.
     const QString inputs = QString::fromStdString(record_.series.heading);
     const QString heading = inputs + "    " + toQString(layout_.exactTitle) + " = ";
-    const double headingWidth = area.width() - metrics.horizontalAdvance(heading);
     const QString exact
         = fittingText(QString::fromStdString(numtext::fixedDecimal(record_.series.exact, layout_.meanPattern)),
-            fontMetrics(), static_cast<int>(std::max(0.0, headingWidth)));
-    const bool exactFits = metrics.horizontalAdvance(heading + exact) <= area.width();
-    painter.drawText(QRectF(area.left(), 0.3 * line, width() - area.left(), line), Qt::AlignLeft,
-        exactFits ? heading + exact : inputs);
+            fontMetrics(), static_cast<int>(std::max(0.0, room - metrics.horizontalAdvance(heading))));
+    const bool exactFits = metrics.horizontalAdvance(heading + exact) <= room;
+    painter.drawText(QRectF(area.left(), 0.3 * line, room, line), Qt::AlignLeft, exactFits ? heading + exact : inputs);
     // The key names only what is drawn: no line or band where they overflowed. In a narrow
     // window it is drawn smaller rather than cut.
     const QString runTitle = toQString(layout_.runTitle);
@@ -317,12 +316,7 @@ void ConvergenceChart::paintEvent(QPaintEvent*)
             width += 2 * m.lineSpacing() + 4 + m.horizontalAdvance(bandTitle);
         return width;
     };
-    const double room = width() - area.left() - line / 2;
-    QFont keyFont = font();
-    const qreal points = QFontInfo(keyFont).pointSizeF();
-    for (qreal scale = 0.92; keyWidth(QFontMetricsF(keyFont)) > room && scale >= 0.6; scale *= 0.92)
-        keyFont.setPointSizeF(points * scale);
-    painter.setFont(keyFont);
+    painter.setFont(largestFitting(font(), 0.6, [&](const QFont& f) { return keyWidth(QFontMetricsF(f)) <= room; }));
     const QFontMetricsF keyMetrics(painter.font());
     const double keyLine = keyMetrics.lineSpacing();
     double x = area.left();

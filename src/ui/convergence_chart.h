@@ -38,9 +38,9 @@ struct ChartRecord {
 };
 
 // Each run as a dot at its count (logarithmic) and mean, the exact value as a line, and the
-// band exact +- 2 sigma/sqrt(count) as a translucent funnel with dashed edges. Told apart by shape and fill, not
-// only by hue, in the colours of the current palette. Its accessible description says the
-// same in words.
+// band exact +- 2 sigma/sqrt(count) as a translucent funnel with dashed edges. Told apart by
+// shape and fill, not only by hue, in the colours of the current palette. Its accessible
+// description says the same in words.
 class ConvergenceChart : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 #include "numtext/numtext.h"
 #include "ui/qt_conversions.h"
 
+#include <QFontInfo>
+
 namespace ui {
 
 QString fittingText(const QString& text, const QFontMetrics& metrics, int width)
@@ -20,6 +22,19 @@ QString fittingText(const QString& text, const QFontMetrics& metrics, int width)
     if (shortened != text)
         return shortened;
     return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+QFont largestFitting(const QFont& font, qreal smallestScale, const std::function<bool(const QFont&)>& fits)
+{
+    constexpr qreal kStep = 0.92;
+    // A font set in pixels has no point size of its own: start from the one it is drawn at.
+    const qreal points = QFontInfo(font).pointSizeF();
+    QFont candidate = font;
+    for (qreal scale = 1; !fits(candidate) && scale * kStep >= smallestScale;) {
+        scale *= kStep;
+        candidate.setPointSizeF(points * scale);
+    }
+    return candidate;
 }
 
 } // namespace ui
