@@ -17,14 +17,14 @@ Form* createForm(const FormLayout& layout, std::span<const ClickHandler> handler
             continue;
         }
         const QPointer button = qobject_cast<QAbstractButton*>(form->control(handler.button));
-        form->onClick(handler.button, [form, button, handler, running = 0]() mutable {
-            button->setEnabled(++running < handler.mostRuns);
+        form->onClick(handler.button, [form, button, handler] {
             form->runStarted();
+            button->setEnabled(form->runsUnderWay() < handler.mostRuns);
             handler.run(*form);
             if (!button)
                 return; // the window was closed during the run
-            button->setEnabled(--running < handler.mostRuns);
             form->runEnded();
+            button->setEnabled(form->runsUnderWay() < handler.mostRuns);
         });
     }
     return form;

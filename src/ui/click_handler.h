@@ -12,9 +12,9 @@ namespace ui {
 
 // A button of a window's table and what clicking it does. A handler that yields to the
 // window system can be started again while it runs, each run inside the yield of the one
-// before. mostRuns bounds how deep they nest: while that many runs are under way the button
-// is disabled, so clicks and Enter in the fields do nothing until one of them ends; Esc in
-// the window stops them all. 0 for a handler that does not yield.
+// before. mostRuns bounds how deep they nest: while that many runs are under way in the
+// window the button is disabled, so clicks and Enter in the fields do nothing until one of
+// them ends; Esc in the window stops them all. 0 for a handler that does not yield.
 struct ClickHandler {
     ControlName button;
     void (*run)(Form& form);

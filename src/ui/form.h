@@ -63,6 +63,7 @@ public:
     // window is busy (it still answers), and Esc stops them all.
     void runStarted();
     void runEnded();
+    int runsUnderWay() const { return runs_; }
 
     void onClick(ControlName button, std::function<void()> handler);
 
