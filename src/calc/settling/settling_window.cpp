@@ -132,10 +132,9 @@ std::string reynoldsNote(
     const std::string name = "ストークスの式の速度による粒子レイノルズ数\nRe = ρf·v·d/μ";
     const std::string source
         = "\n(JIS Z 8820-1、ISO 13317-1 の沈降法の適用範囲 Re < " + figure(kStokesReynoldsLimit) + ")";
+    // Re is never NaN here: the velocity is finite, so a zero diameter gives Re = 0.
     std::string note;
-    if (std::isnan(re)) {
-        note = name + " は求められません。";
-    } else if (re < kStokesReynoldsLimit) {
+    if (re < kStokesReynoldsLimit) {
         note = name + " = " + figure(re) + "\nこの Re が " + figure(kStokesReynoldsLimit)
             + " 未満なので、ストークスの式が成り立つ範囲です" + source;
     } else {
