@@ -5,8 +5,8 @@
 
 #include "app/calculators.h"
 #include "app/menu_window.h"
-#include "ui/convergence_chart.h"
-#include "ui/log_chart.h"
+#include "calc/examples.h"
+#include "ui/companions/chart_companion.h"
 #include "user_actions.h"
 
 #include <QPainter>
@@ -36,58 +36,45 @@ QImage compose(const std::vector<QWidget*>& windows)
     return image;
 }
 
-struct Scene {
-    const char* fileName;
-    const ui::FormLayout* calculator; // opened by its option in the menu
-    Actions actions;
-    bool chartAlone = false; // the calculator beside its chart, without the menu
-};
-
-const Actions kFeretRuns{{feret::kTrialCount, "10"}, feret::kRun, {feret::kTrialCount, "100"}, feret::kRun,
-    {feret::kTrialCount, "1000"}, feret::kRun, {feret::kTrialCount, "10000"}, feret::kRun,
-    {feret::kTrialCount, "100000"}, feret::kRun};
-
-const Scene kScenes[] = {
-    {"menu-and-feret.png", &feret::kWindow, kFeretRuns},
-    {"settling-velocity.png", &settling::kWindow,
-        {{settling::kDiameter, "30"}, {settling::kParticleDensity, "2"}, {settling::kLiquidDensity, "1"},
-            {settling::kViscosity, "0.01"}, settling::kCompute}},
-    {"sphere-division.png", &sphere::kWindow,
-        {{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial, {sphere::kDivisionCount, "3"}, sphere::kDivide}},
-    {"feret-convergence.png", &feret::kWindow,
-        kFeretRuns
-            + Actions{{feret::kTrialCount, "30"}, feret::kRun, {feret::kTrialCount, "300"}, feret::kRun,
-                {feret::kTrialCount, "3000"}, feret::kRun, {feret::kTrialCount, "30000"}, feret::kRun},
-        true},
-};
-
-// Opens the window's chart as its key does.
-ui::ConvergenceChart& openChart(ui::Form& window)
+// Opens the window's companion as its key does.
+QWidget& openCompanion(ui::Form& window)
 {
-    QTest::keyClick(&window, ui::LogChart::kOpenKey.key(), ui::LogChart::kOpenKey.keyboardModifiers());
-    auto* opened = window.findChild<ui::ConvergenceChart*>();
-    if (!opened)
-        qFatal("%s opened no chart", qPrintable(window.objectName()));
-    return *opened;
+    QTest::keyClick(&window, ui::ChartCompanion::kOpenKey.key(), ui::ChartCompanion::kOpenKey.keyboardModifiers());
+    auto* companion = window.findChild<ui::ChartCompanion*>();
+    if (!companion || !companion->window())
+        qFatal("%s opened no companion", qPrintable(window.objectName()));
+    return *companion->window();
 }
 
 } // namespace
 
+Actions actionsOf(const examples::Example& example)
+{
+    Actions actions;
+    for (const examples::Step& step : example.steps) {
+        if (step.typed)
+            actions.append({step.control, QString::fromUtf8(step.typed->data(), qsizetype(step.typed->size()))});
+        else
+            actions.append(step.control);
+    }
+    return actions;
+}
+
 void renderEach(const std::function<void(const Shot&)>& take)
 {
-    for (const Scene& scene : kScenes) {
+    for (const app::Calculator& row : app::kCalculators) {
+        const examples::Example& example = examples::of(*row.definition);
         const Owned menu(new app::Menu);
         menu->show();
-        click(*menu, app::calculatorWith(*scene.calculator).option.name);
-        ui::Form* calculator = menu->navigator().window(*scene.calculator);
-        act(*calculator, scene.actions);
-        if (scene.chartAlone) {
-            QWidget& chart = openChart(*calculator);
-            chart.move(calculator->geometry().topRight() + QPoint(1, 0)); // beside it however small the screen
-            take(Shot{scene.fileName, compose({calculator, &chart}), {calculator}, {&chart}});
-        } else {
-            take(Shot{scene.fileName, compose({menu.get(), calculator}), {menu.get(), calculator}, {}});
-        }
+        click(*menu, row.option.name);
+        ui::Form* calculator = menu->navigator().window(row.window());
+        act(*calculator, actionsOf(example));
+        take(Shot{QString::fromUtf8(example.picture.data(), qsizetype(example.picture.size())),
+            compose({menu.get(), calculator}), {menu.get(), calculator}, {}});
+        QWidget& companion = openCompanion(*calculator);
+        companion.move(calculator->geometry().topRight() + QPoint(1, 0)); // beside it however small the screen
+        take(Shot{QString::fromUtf8(example.chartPicture.data(), qsizetype(example.chartPicture.size())),
+            compose({calculator, &companion}), {calculator}, {&companion}});
         calculator->close();
     }
 }

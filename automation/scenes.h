@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "ui/form.h"
+#include "calc/examples.h"
+#include "ui/window/form.h"
+#include "user_actions.h"
 
 #include <QImage>
 #include <QString>
@@ -21,6 +23,9 @@ struct Shot {
     std::vector<const ui::Form*> windows;   // alive while the shot is handed over
     std::vector<const QWidget*> companions; // windows of theirs drawn beside them, such as a chart
 };
+
+// The example's steps as a user's actions.
+Actions actionsOf(const examples::Example& example);
 
 // Builds each scene in turn and hands over its shot. Needs a QApplication set up as the
 // program's own.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/form.h"
+#include "ui/window/form.h"
 
 #include <QList>
 #include <QMetaType>

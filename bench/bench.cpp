@@ -56,7 +56,7 @@ double nanosecondsPer(long calls, const std::function<void()>& body, int repetit
 
 automation::Owned<ui::Form> openFeret()
 {
-    automation::Owned form(feret::createWindow());
+    automation::Owned form(calculator_window::create(feret::kCalculator));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the Feret window was not shown");

@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -3,14 +3,11 @@
 
 #pragma once
 
+#include "calc/calculator_window.h"
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
-#include "ui/form.h"
-#include "ui/layout.h"
-
-#include <span>
-#include <string_view>
+#include "ui/window/layout.h"
 
 // The calculators the menu opens: a new one needs its folder under calc/ and a row here.
 namespace app {
@@ -21,11 +18,11 @@ namespace app {
 enum class Opening { CloseOthersFirst, ShowFirst };
 
 struct Calculator {
-    ui::Control option;           // the menu's option that opens it, in the menu's tab order
-    const ui::FormLayout* window; // its window's table
-    ui::Form* (*create)();        // a new window with its handlers connected
+    ui::Control option; // the menu's option that opens it, in the menu's tab order
+    const calculator_window::Definition* definition;
     Opening opening;
-    std::span<const std::string_view> messages; // what it says besides what it says of a field
+
+    const ui::FormLayout& window() const { return definition->window; }
 };
 
 inline constexpr ui::ControlName kSettlingVelocityOption{"Option1"};
@@ -34,14 +31,10 @@ inline constexpr ui::ControlName kSphereDivisionOption{"Option3"};
 
 // clang-format off
 inline constexpr Calculator kCalculators[] = {
-    // option: name         kind                    caption         {left  top  width height}
-    //     window, factory, opening, messages
-    {{kSettlingVelocityOption, ui::Kind::OptionButton, "沈降速度計算", {720, 1320, 1575, 495}},
-        &settling::kWindow, settling::createWindow, Opening::CloseOthersFirst, settling::message::kAll},
-    {{kFeretDiameterOption,    ui::Kind::OptionButton, "定方向径計算", {720, 1920, 1575, 495}},
-        &feret::kWindow, feret::createWindow, Opening::ShowFirst, feret::message::kAll},
-    {{kSphereDivisionOption,   ui::Kind::OptionButton, "球の分割",     {720, 2520, 1575, 495}},
-        &sphere::kWindow, sphere::createWindow, Opening::ShowFirst, sphere::message::kAll},
+    // option: name         kind                    caption         {left  top  width height}   calculator, opening
+    {{kSettlingVelocityOption, ui::Kind::OptionButton, "沈降速度計算", {720, 1320, 1575, 495}}, &settling::kCalculator, Opening::CloseOthersFirst},
+    {{kFeretDiameterOption,    ui::Kind::OptionButton, "定方向径計算", {720, 1920, 1575, 495}}, &feret::kCalculator,    Opening::ShowFirst},
+    {{kSphereDivisionOption,   ui::Kind::OptionButton, "球の分割",     {720, 2520, 1575, 495}}, &sphere::kCalculator,   Opening::ShowFirst},
 };
 // clang-format on
 

@@ -3,7 +3,8 @@
 
 #include "app/menu_window.h"
 
-#include "ui/placement.h"
+#include "ui/companions/help_window.h"
+#include "ui/desktop/placement.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -63,6 +64,7 @@ Menu::Menu()
     for (const Calculator& calculator : kCalculators)
         onClick(calculator.option.name, [this, &calculator] { navigator_.open(calculator); });
     onClick(kEnd, [] { end(); });
+    ui::offerHelp(*this);
 }
 
 // A calculator left without its menu could not be ended but one window at a time, and a

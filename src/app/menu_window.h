@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/navigator.h"
-#include "ui/form.h"
-#include "ui/layout.h"
+#include "ui/window/form.h"
+#include "ui/window/layout.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 
 #include "app/navigator.h"
 
-#include "ui/placement.h"
+#include "ui/desktop/placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,7 +20,7 @@ std::size_t indexOf(const Calculator& calculator) { return static_cast<std::size
 const Calculator& calculatorWith(const ui::FormLayout& window)
 {
     const auto* row = std::find_if(std::begin(kCalculators), std::end(kCalculators),
-        [&window](const Calculator& calculator) { return calculator.window == &window; });
+        [&window](const Calculator& calculator) { return &calculator.window() == &window; });
     if (row == std::end(kCalculators))
         qFatal("%s is no calculator's window", std::string(window.name).c_str());
     return *row;
@@ -50,14 +50,14 @@ void Navigator::open(const Calculator& chosen)
 
 void Navigator::show(const Calculator& calculator)
 {
-    if (ui::Form* open = window(*calculator.window)) {
+    if (ui::Form* open = window(calculator.window())) {
         if (open->isMinimized())
             open->showNormal();
         open->raise();
         open->activateWindow();
         return;
     }
-    ui::Form* form = calculator.create();
+    ui::Form* form = calculator_window::create(*calculator.definition);
     windows_[indexOf(calculator)] = form;
     place(*form);
     form->show();
@@ -86,7 +86,7 @@ void Navigator::place(ui::Form& calculator)
 void Navigator::closeAllBut(const Calculator& chosen)
 {
     for (const Calculator& other : kCalculators) {
-        ui::Form* open = window(*other.window);
+        ui::Form* open = window(other.window());
         if (&other != &chosen && open)
             open->close();
     }

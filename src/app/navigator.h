@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/calculators.h"
-#include "ui/form.h"
+#include "ui/window/form.h"
 
 #include <QPointer>
 #include <QRect>

@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "ui/layout.h"
+#include "ui/window/click_handler.h"
+#include "ui/window/layout.h"
 
+#include <span>
 #include <string_view>
 
 // What every calculator window has in common.
@@ -20,5 +22,17 @@ namespace message {
 // The result would not fit in a double.
 inline constexpr std::string_view kValuesTooLarge = "値が大きすぎて計算できません。";
 } // namespace message
+
+// What a calculator's window is: its table, what its buttons do, and the companion that
+// shows why its results are what they are.
+struct Definition {
+    const ui::FormLayout& window;
+    std::span<const ui::ClickHandler> handlers;
+    void (*addCompanion)(ui::Form& form);
+};
+
+// A new window of the calculator with its initial texts, its handlers connected, its help on
+// F1 and its companion on Ctrl+G.
+ui::Form* create(const Definition& calculator);
 
 } // namespace calculator_window

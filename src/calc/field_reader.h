@@ -4,7 +4,7 @@
 #pragma once
 
 #include "numtext/numtext.h"
-#include "ui/form.h"
+#include "ui/window/form.h"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 #include "app/calculators.h"
 #include "app/menu_window.h"
 #include "support/message_box_watcher.h"
-#include "ui/placement.h"
-#include "ui/qt_conversions.h"
+#include "ui/desktop/placement.h"
+#include "ui/window/qt_conversions.h"
 #include "user_actions.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ using app::kCalculators;
 namespace {
 
 QString nameOf(const ui::FormLayout& window) { return ui::toQString(window.name); }
-QString nameOf(std::size_t calculator) { return nameOf(*kCalculators[calculator].window); }
+QString nameOf(std::size_t calculator) { return nameOf(kCalculators[calculator].window()); }
 
 // The names of the program's windows a user can see, sorted.
 QStringList visibleWindows()
@@ -101,7 +101,7 @@ private slots:
 private:
     void click(ui::ControlName option) { automation::click(*menu_, option); }
     void choose(std::size_t calculator) { click(kCalculators[calculator].option.name); }
-    ui::Form* window(std::size_t calculator) { return menu_->navigator().window(*kCalculators[calculator].window); }
+    ui::Form* window(std::size_t calculator) { return menu_->navigator().window(kCalculators[calculator].window()); }
     ui::Form* feretWindow() { return menu_->navigator().window(feret::kWindow); }
 
     QPointer<app::Menu> menu_;

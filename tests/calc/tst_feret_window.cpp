@@ -3,7 +3,7 @@
 
 #include "calc/feret/feret_window.h"
 #include "support/window_test.h"
-#include "ui/qt_conversions.h"
+#include "ui/window/qt_conversions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +50,7 @@ class TestFeretWindow : public testing::WindowTest {
 
 public:
     TestFeretWindow()
-        : WindowTest(feret::createWindow)
+        : WindowTest(&feret::kCalculator)
     {
     }
 

@@ -3,7 +3,7 @@
 
 #include "calc/settling/settling_window.h"
 #include "support/window_test.h"
-#include "ui/qt_conversions.h"
+#include "ui/window/qt_conversions.h"
 
 #include <QLabel>
 #include <QTest>
@@ -13,7 +13,7 @@ class TestSettlingWindow : public testing::WindowTest {
 
 public:
     TestSettlingWindow()
-        : WindowTest(settling::createWindow)
+        : WindowTest(&settling::kCalculator)
     {
     }
 

@@ -3,8 +3,8 @@
 
 #include "calc/sphere/sphere_window.h"
 #include "support/window_test.h"
-#include "ui/controls.h"
-#include "ui/qt_conversions.h"
+#include "ui/window/controls.h"
+#include "ui/window/qt_conversions.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ class TestSphereWindow : public testing::WindowTest {
 
 public:
     TestSphereWindow()
-        : WindowTest(sphere::createWindow)
+        : WindowTest(&sphere::kCalculator)
     {
     }
 

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/calculators.h"
 #include "app/menu_window.h"
+#include "calc/feret/feret_chart.h"
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
+#include "scenes.h"
 #include "support/window_test.h"
-#include "ui/convergence_chart.h"
-#include "ui/help_window.h"
-#include "ui/qt_conversions.h"
+#include "ui/companions/chart_companion.h"
+#include "ui/companions/chart_view.h"
+#include "ui/companions/help_window.h"
+#include "ui/window/qt_conversions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,12 +28,28 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <memory>
 #include <tuple>
 
 using automation::Actions;
 using testing::Factory;
+
+namespace {
+
+// The window's companion, as Ctrl+G opens it.
+ui::ChartCompanion& companionOf(ui::Form& form)
+{
+    auto* companion = form.findChild<ui::ChartCompanion*>();
+    if (!companion)
+        qFatal("%s has no companion", qPrintable(form.objectName()));
+    return *companion;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const app::Calculator*)
 
 // What the calculator windows offer around their results: Enter to calculate, tips that
 // explain the fields and check the results, and results a screen reader can speak.
@@ -49,7 +69,8 @@ private slots:
     void velocityCanBeCopiedAndIsReadOut();
     void chartFollowsTheRuns_data();
     void chartFollowsTheRuns();
-    void chartOpensFromTheLogBesideItsWindowAndGoesWithIt();
+    void companionOpensFromItsResultBesideItsWindowAndGoesWithIt_data();
+    void companionOpensFromItsResultBesideItsWindowAndGoesWithIt();
     void helpShowsItsWindowsPage_data();
     void helpShowsItsWindowsPage();
     void oneHelpWindowAtATime();
@@ -61,7 +82,7 @@ void TestWindowAids::enterPressesTheButtonThatReadsTheField_data()
     QTest::addColumn<Factory>("create");
     QTest::addColumn<ui::ControlName>("field");
     QTest::addColumn<ui::ControlName>("button"); // none: Enter presses nothing
-    const Factory feret = feret::createWindow, settling = settling::createWindow, sphere = sphere::createWindow;
+    const Factory feret = &feret::kCalculator, settling = &settling::kCalculator, sphere = &sphere::kCalculator;
     // A focused button: Return and keypad Enter press it, as Space does.
     const std::tuple<const char*, Factory, ui::ControlName> buttons[]
         = {{"Feret", feret, feret::kRun}, {"Feret", feret, feret::kClearResults},
@@ -106,11 +127,11 @@ void TestWindowAids::fieldShowsItsStartOnceLeft_data()
     QTest::addColumn<Factory>("create");
     QTest::addColumn<Actions>("actions");
     QTest::addColumn<ui::ControlName>("field");
-    QTest::addRow("initial volume") << Factory(sphere::createWindow)
+    QTest::addRow("initial volume") << &sphere::kCalculator
                                     << Actions{{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial}
                                     << sphere::kInitialVolume;
     // A run would change nothing here, and takes minutes under Wine.
-    QTest::addRow("long trial count") << Factory(feret::createWindow) << Actions{{feret::kTrialCount, "1000000"}}
+    QTest::addRow("long trial count") << &feret::kCalculator << Actions{{feret::kTrialCount, "1000000"}}
                                       << feret::kTrialCount;
 }
 
@@ -136,7 +157,7 @@ void TestWindowAids::fieldShowsItsStartOnceLeft()
 // where the cursor was.
 void TestWindowAids::editingGoesOnAfterAnotherWindow()
 {
-    open(settling::createWindow);
+    open(&settling::kCalculator);
     QVERIFY(QTest::qWaitForWindowActive(form_));
     auto* field = qobject_cast<QLineEdit*>(form_->control(settling::kDiameter));
     QTest::keyClicks(field, "0.000000000000003");
@@ -156,7 +177,7 @@ void TestWindowAids::editingGoesOnAfterAnotherWindow()
 // A field's context menu, which Qt makes, speaks the program's language, whatever the desktop's.
 void TestWindowAids::qtOwnTextsAreJapanese()
 {
-    open(feret::createWindow);
+    open(&feret::kCalculator);
     const std::unique_ptr<QMenu> menu(
         qobject_cast<QLineEdit*>(form_->control(feret::kLength))->createStandardContextMenu());
     QStringList texts;
@@ -176,7 +197,7 @@ void TestWindowAids::tipFollowsTheCurrentValues_data()
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("doesNotSay");
 
-    const Factory feret = feret::createWindow, settling = settling::createWindow, sphere = sphere::createWindow;
+    const Factory feret = &feret::kCalculator, settling = &settling::kCalculator, sphere = &sphere::kCalculator;
     using namespace settling;
     const Actions water{
         {kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute};
@@ -258,7 +279,7 @@ void TestWindowAids::velocityCanBeCopiedAndIsReadOut()
     QFETCH(QString, diameter);
     QFETCH(QString, velocity);
     QFETCH(bool, cut);
-    open(settling::createWindow);
+    open(&settling::kCalculator);
     auto* label = qobject_cast<QLabel*>(form_->control(settling::kVelocity));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(spoken->text(QAccessible::Name), "沈降速度 (cm/s)");
@@ -284,7 +305,8 @@ void TestWindowAids::velocityCanBeCopiedAndIsReadOut()
         QContextMenuEvent::Mouse, label->rect().center(), label->mapToGlobal(label->rect().center()));
     QCoreApplication::sendEvent(label, &rightClick);
     auto* menu = label->findChild<QMenu*>();
-    QVERIFY(menu && menu->actions().size() == 1); // Copy
+    QVERIFY(menu && menu->actions().size() == 3); // Copy, then the companion
+    QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(ui::ChartCompanion::kOpenKey));
     menu->actions().first()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), velocity);
     menu->close();
@@ -317,79 +339,103 @@ void TestWindowAids::chartFollowsTheRuns()
     QFETCH(QStringList, counts);
     QFETCH(QString, exact);
     QFETCH(QStringList, messages);
-    open(feret::createWindow);
+    open(&feret::kCalculator);
     QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
-    const auto* chart = form_->findChild<ui::ConvergenceChart*>();
-    QVERIFY(chart && chart->isVisible());
+    ui::SheetView* sheet = companionOf(*form_).window();
+    QVERIFY(sheet && sheet->isVisible());
     act(actions);
     QCOMPARE(messages_.takeTexts(), messages);
 
     const QStringList log = QString::fromStdString(form_->logText(feret::kResults)).split("\r\n", Qt::SkipEmptyParts);
-    QStringList expected{ui::toQString(feret::kWindow.chart->noRuns)};
+    QStringList expected{QString::fromStdString(feret::convergenceChart({}).empty)};
     if (!counts.isEmpty()) {
-        expected = QStringList{heading};
+        expected = QStringList{heading, exact};
         for (qsizetype i = 0; i < counts.size(); ++i)
             expected << "n = " + counts[i] + ": " + log[log.size() - counts.size() + i];
-        expected << exact;
     }
-    QCOMPARE(chart->accessibleDescription().split('\n'), expected);
+    QCOMPARE(sheet->charts().front()->accessibleDescription().split('\n'), expected);
 }
 
-void TestWindowAids::chartOpensFromTheLogBesideItsWindowAndGoesWithIt()
+void TestWindowAids::companionOpensFromItsResultBesideItsWindowAndGoesWithIt_data()
 {
-    open(feret::createWindow);
-    act({{feret::kTrialCount, "10"}, feret::kRun});
-    QWidget* log = form_->control(feret::kResults);
-    QTimer::singleShot(0, log, [] {
+    QTest::addColumn<const app::Calculator*>("calculator");
+    for (const app::Calculator& calculator : app::kCalculators)
+        QTest::addRow("%s", calculator.window().name.data()) << &calculator;
+}
+
+// From the context menu of the result it explains, which names Ctrl+G; then it follows the
+// example's results, reads them out, and closes with its window.
+void TestWindowAids::companionOpensFromItsResultBesideItsWindowAndGoesWithIt()
+{
+    QFETCH(const app::Calculator*, calculator);
+    open(calculator->definition);
+    act(automation::actionsOf(examples::of(*calculator->definition)));
+    ui::ChartCompanion& companion = companionOf(*form_);
+    QWidget* result = form_->control(companion.layout().anchor);
+    QTimer::singleShot(0, result, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (QAction* action : menu->actions()) {
-            if (action->text() == ui::toQString(feret::kWindow.chart->command))
+            if (action->shortcut() == QKeySequence(ui::ChartCompanion::kOpenKey))
                 action->trigger();
         }
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(log, &event);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5}, result->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(result, &event);
+    QCoreApplication::processEvents(); // a menu that does not wait for its choice
 
-    const QPointer chart = form_->findChild<ui::ConvergenceChart*>();
-    QVERIFY(chart && chart->isVisible());
-    QCOMPARE(chart->window()->windowTitle(), ui::toQString(feret::kWindow.chart->caption));
-    QCOMPARE(chart->accessibleDescription().count('\n'), 2); // the inputs, one run, the exact mean
-    QVERIFY(chart->frameGeometry().left() > form_->frameGeometry().right());
+    const QPointer<ui::SheetView> sheet = companion.window();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), ui::toQString(companion.layout().caption));
+    QVERIFY(!sheet->charts().empty());
+    for (const ui::ChartView* chart : sheet->charts()) {
+        QVERIFY(!chart->chart().series.empty());
+        QVERIFY(!chart->accessibleName().isEmpty());
+        QVERIFY(chart->accessibleDescription().count('\n') >= 2);
+    }
+    QVERIFY(!sheet->frameGeometry().intersects(form_->frameGeometry()));
     form_->close();
-    QVERIFY(!chart->isVisible());
+    QVERIFY(!sheet->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!chart);
+    QVERIFY(!sheet);
 }
 
 void TestWindowAids::helpShowsItsWindowsPage_data()
 {
-    QTest::addColumn<Factory>("create");
+    QTest::addColumn<Factory>("create"); // none: the menu
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("example");
-    const Factory menu = [] { return static_cast<ui::Form*>(new app::Menu); };
+    QTest::addColumn<int>("pictures");
     // clang-format off
-    QTest::addRow("menu") << menu << "ヘルプ: 化学工学概論 数値計算プログラム" << "いまのウィンドウのヘルプを開く";
-    QTest::addRow("settling") << Factory(settling::createWindow) << "ヘルプ: 沈降速度" << "→ 0.04900 cm/s";
-    QTest::addRow("Feret") << Factory(feret::createWindow) << "ヘルプ: 定方向径計算" << "2 × (5 + 2)/π = 4.4563";
-    QTest::addRow("sphere") << Factory(sphere::createWindow) << "ヘルプ: 球の分割" << "総表面積 6.28";
+    QTest::addRow("menu") << Factory() << "ヘルプ: 化学工学概論 数値計算プログラム" << "いまのウィンドウのヘルプを開く" << 0;
+    QTest::addRow("settling") << &settling::kCalculator << "ヘルプ: 沈降速度" << "→ 0.04900 cm/s" << 0;
+    QTest::addRow("Feret") << &feret::kCalculator << "ヘルプ: 定方向径計算" << "2 × (5 + 2)/π = 4.4563" << 1;
+    QTest::addRow("sphere") << &sphere::kCalculator << "ヘルプ: 球の分割" << "総表面積 6.28" << 0;
     // clang-format on
 }
 
+// Every picture of the page is drawn, every link leads to a page of the program or fills a
+// field its window has, and the page can be left by a link and closed with Esc.
 void TestWindowAids::helpShowsItsWindowsPage()
 {
     QFETCH(Factory, create);
     QFETCH(QString, title);
     QFETCH(QString, example);
-    open(create);
+    QFETCH(int, pictures);
+    if (create) {
+        open(create);
+    } else {
+        form_ = new app::Menu;
+        form_->show();
+    }
     QTest::keyClick(form_, Qt::Key_F1);
     const QPointer help = form_->findChild<ui::HelpWindow*>();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), title);
     QVERIFY2(help->toPlainText().contains(example), qPrintable(help->toPlainText()));
-    // Every picture and every link of the page is in the program.
-    QString link;
+    QString page;
+    int drawn = 0;
     for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
@@ -397,14 +443,24 @@ void TestWindowAids::helpShowsItsWindowsPage()
                 const QUrl picture(format.toImageFormat().name());
                 QVERIFY2(
                     !help->loadResource(QTextDocument::ImageResource, picture).isNull(), qPrintable(picture.path()));
+                ++drawn;
             }
-            if (format.isAnchor()) {
+            if (!format.isAnchor())
+                continue;
+            const QUrl link(format.anchorHref());
+            if (link.scheme() == "fill") {
+                QCOMPARE(link.path(), form_->objectName());
+                for (const auto& [field, value] : QUrlQuery(link).queryItems())
+                    QVERIFY2(form_->findChild<QLineEdit*>(field), qPrintable(field));
+            } else {
                 QVERIFY2(QFile::exists(":/help/" + format.anchorHref()), qPrintable(format.anchorHref()));
-                link = format.anchorHref();
+                page = format.anchorHref();
             }
         }
     }
-    help->setSource(QUrl(link)); // as Enter on a link does
+    QCOMPARE(drawn, pictures);
+    QVERIFY(!page.isEmpty());    // every page leads back to the menu's, or on to the calculators'
+    help->setSource(QUrl(page)); // as Enter on a link does
     QVERIFY(help->windowTitle() != title);
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_Escape);
@@ -413,8 +469,8 @@ void TestWindowAids::helpShowsItsWindowsPage()
 
 void TestWindowAids::oneHelpWindowAtATime()
 {
-    open(feret::createWindow);
-    const automation::Owned other(settling::createWindow());
+    open(&feret::kCalculator);
+    const automation::Owned other(calculator_window::create(settling::kCalculator));
     other->show();
     QTest::keyClick(form_, Qt::Key_F1);
     const QPointer first = form_->findChild<ui::HelpWindow*>();
@@ -434,9 +490,9 @@ void TestWindowAids::oneHelpWindowAtATime()
 // the chart.
 void TestWindowAids::companionKeysReachTheirCalculator()
 {
-    open(feret::createWindow);
+    open(&feret::kCalculator);
     QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
-    auto* chart = form_->findChild<ui::ConvergenceChart*>();
+    QWidget* chart = companionOf(*form_).window();
     QVERIFY(chart && chart->isVisible());
     chart->showMinimized();
     QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);

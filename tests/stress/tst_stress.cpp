@@ -5,12 +5,13 @@
 #include "app/calculators.h"
 #include "app/menu_window.h"
 #include "calc/field_reader.h"
-#include "ui/controls.h"
-#include "ui/qt_conversions.h"
-#include "ui/result_label.h"
+#include "ui/window/controls.h"
+#include "ui/window/qt_conversions.h"
+#include "ui/window/result_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <map>
@@ -45,15 +47,20 @@ const QRegularExpression kGeneral(R"(^-?(0|[1-9]\d*)(\.\d*[1-9])?$|^-?[1-9](\.\d
 
 QString nameOf(const ui::FormLayout& window) { return ui::toQString(window.name); }
 
-// The program's own messages: each calculator's, and those about every field it names.
+// The program's own messages: those about every field a calculator names, and the others its
+// help page explains, each in bold: a message no page explains is a fault too.
 bool isOwnMessage(const QString& text)
 {
     static const QSet<QString> own = [] {
         QSet<QString> messages;
+        static const QRegularExpression bold("<b>(.*?)</b>");
         for (const app::Calculator& calculator : app::kCalculators) {
-            for (const std::string_view message : calculator.messages)
-                messages << ui::toQString(message);
-            for (const ui::Description& field : calculator.window->descriptions) {
+            QFile help(QUrl(ui::toQString(calculator.window().helpPage)).path().prepend(':'));
+            if (!help.open(QIODevice::ReadOnly))
+                qFatal("no help page %s", qPrintable(help.fileName()));
+            for (const QRegularExpressionMatch& match : bold.globalMatch(QString::fromUtf8(help.readAll())))
+                messages << match.captured(1);
+            for (const ui::Description& field : calculator.window().descriptions) {
                 for (const auto problem : calculator_window::kFieldProblems) {
                     if (!field.displayName.empty()) // else a result, which is never read
                         messages << QString::fromStdString(
@@ -294,7 +301,7 @@ void TestStress::randomActionsKeepEveryInvariant()
     // A shorter run (STRESS_ACTIONS) must still cover every calculator and every text.
     std::set<QString> calculators;
     for (const app::Calculator& calculator : app::kCalculators)
-        calculators.insert(nameOf(*calculator.window));
+        calculators.insert(nameOf(calculator.window()));
     QCOMPARE(stress.windowsTypedIn, calculators);
     QCOMPARE(stress.textsTyped.size(), std::size_t(hostileTexts().size()));
 }

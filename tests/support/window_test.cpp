@@ -19,7 +19,7 @@ void WindowTest::init()
 
 void WindowTest::open(Factory create)
 {
-    form_ = create();
+    form_ = calculator_window::create(*create);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_));
 }

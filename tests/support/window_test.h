@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calc/calculator_window.h"
 #include "support/message_box_watcher.h"
 #include "user_actions.h"
 
@@ -11,7 +12,7 @@
 
 namespace testing {
 
-using Factory = ui::Form* (*)();
+using Factory = const calculator_window::Definition*; // the calculator whose window a test opens
 
 // A test case with a fresh calculator window for each test function, shown and exposed.
 // Every message box is recorded and dismissed; one the test did not take fails it.

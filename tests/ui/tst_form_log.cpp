@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form.h"
+#include "ui/window/form.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

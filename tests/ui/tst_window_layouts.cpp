@@ -5,8 +5,8 @@
 #include "app/calculators.h"
 #include "app/menu_window.h"
 #include "scenes.h"
-#include "ui/contrast.h"
-#include "ui/qt_conversions.h"
+#include "ui/desktop/contrast.h"
+#include "ui/window/qt_conversions.h"
 #include "user_actions.h"
 
 #include <QAbstractButton>
@@ -45,7 +45,8 @@ std::vector<std::pair<const ui::FormLayout*, WindowFactory>> everyWindow()
     std::vector<std::pair<const ui::FormLayout*, WindowFactory>> windows{
         {&app::kMenuWindow, [] { return new app::Menu; }}};
     for (const app::Calculator& calculator : app::kCalculators)
-        windows.emplace_back(calculator.window, calculator.create);
+        windows.emplace_back(
+            &calculator.window(), [&calculator] { return calculator_window::create(*calculator.definition); });
     return windows;
 }
 
@@ -206,10 +207,11 @@ void TestWindowLayouts::screenshotsShowWindowsAsTheirTables()
             area |= companion->geometry();
         QCOMPARE(shot.image.deviceIndependentSize().toSize() - area.size(), QSize(24, 24)); // the margin
     });
-    const QString menu = nameOf(app::kMenuWindow);
-    QCOMPARE(drawn,
-        QStringList({menu, nameOf(feret::kWindow), menu, nameOf(settling::kWindow), menu, nameOf(sphere::kWindow),
-            nameOf(feret::kWindow)}));
+    // Each calculator beside the menu, then beside its companion.
+    QStringList expected;
+    for (const app::Calculator& calculator : app::kCalculators)
+        expected << nameOf(app::kMenuWindow) << nameOf(calculator.window()) << nameOf(calculator.window());
+    QCOMPARE(drawn, expected);
 }
 
 void TestWindowLayouts::everyCaptionFitsAndRenders_data()
@@ -293,7 +295,7 @@ void TestWindowLayouts::fixedColoursStayReadable()
     const AppearanceGuard guard;
     QApplication::setPalette(system);
     QCOMPARE(std::round(ui::contrastRatio(QColor(0x777777), Qt::white) * 100), 448.0); // WCAG's own example
-    const automation::Owned form(feret::createWindow());
+    const automation::Owned form(calculator_window::create(feret::kCalculator));
     const QPalette log = form->control(feret::kResults)->palette();
     QCOMPARE(log.color(QPalette::Base), QColor(224, 224, 224));
     QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::Text), log.color(QPalette::Base)), 4.5);

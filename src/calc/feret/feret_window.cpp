@@ -5,10 +5,12 @@
 
 #include "calc/calculator_window.h"
 #include "calc/feret/feret.h"
+#include "calc/feret/feret_chart.h"
 #include "calc/feret/uniform_source.h"
 #include "calc/field_reader.h"
 #include "numtext/numtext.h"
-#include "ui/click_handler.h"
+#include "ui/companions/following.h"
+#include "ui/window/click_handler.h"
 
 #include <cmath>
 #include <cstdint>
@@ -42,22 +44,13 @@ constexpr ui::Control kControls[] = {
 };
 // clang-format on
 
-constexpr std::string_view kMeanPattern = "0.0000000";
-constexpr std::string_view kCountSymbol = "n"; // as messages and the chart name the trial count
+constexpr std::string_view kCountSymbol = "n"; // as messages name the trial count
 
-constexpr ui::ChartLayout kChart{
-    .log = kResults,
-    .caption = "収束の様子",
-    .command = "グラフを表示",
-    .countSymbol = kCountSymbol,
-    .countTitle = "試行回数 n (回)",
-    .meanTitle = "平均定方向径 (a, b の単位)",
-    .runTitle = "各回の平均",
-    .exactTitle = "厳密な平均 2(a+b)/π",
-    .bandTitle = "± 2σ/√n",
-    .meanPattern = kMeanPattern,
-    .noRuns = "まだ計算結果がありません。「計算実行」で点が加わります。",
-};
+// The runs' means against their counts, beside the log.
+constexpr ui::CompanionLayout kCompanion{"収束の様子", "グラフを表示", kResults};
+using Convergence = ui::Following<RunRecord>;
+
+chart::Sheet convergenceSheet(const RunRecord& record) { return {{convergenceChart(record)}}; }
 
 // The mean the runs approach, for the a and b typed now.
 std::string exactMeanNote(const ui::Form& form)
@@ -120,9 +113,9 @@ void appendMeanDiameter(ui::Form& form)
         return form.refuse(message::kSidesTooLarge);
     form.appendLine(kResults, numtext::fixedDecimal(*mean, kMeanPattern));
     form.setNote(kResults, standardErrorNote(a, b, n));
-    const ui::ChartSeries series{"a = " + numtext::generalFormat(a) + ", b = " + numtext::generalFormat(b),
-        exactMean(a, b), standardError(a, b, 1)};
-    form.plot(kResults, series, {n, *mean});
+    const RunSeries series{"a = " + numtext::generalFormat(a) + ", b = " + numtext::generalFormat(b), exactMean(a, b),
+        standardError(a, b, 1)};
+    Convergence::of(form).change([&](RunRecord& record) { record.add(series, {n, *mean}); });
 }
 
 void clearResults(ui::Form& form) { form.clear(kResults); }
@@ -136,11 +129,18 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kClearResults, clearResults},
 };
 
+void addConvergence(ui::Form& form)
+{
+    auto* convergence = new Convergence(form, kCompanion, convergenceSheet);
+    QObject::connect(&form, &ui::Form::logCleared, convergence,
+        [convergence] { convergence->change([](RunRecord& record) { record = {}; }); });
+}
+
 } // namespace
 
 const ui::FormLayout kWindow{
-    "Form1", "定方向径計算", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/feret.html", &kChart};
+    "Form1", "定方向径計算", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/feret.html"};
 
-ui::Form* createWindow() { return ui::createForm(kWindow, kHandlers); }
+const calculator_window::Definition kCalculator{kWindow, kHandlers, addConvergence};
 
 } // namespace feret

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "ui/form.h"
-#include "ui/layout.h"
+#include "calc/calculator_window.h"
+#include "ui/window/form.h"
+#include "ui/window/layout.h"
 
 #include <string_view>
 
@@ -25,12 +26,11 @@ inline constexpr std::string_view kNoTrialCount = "値が入力されていま�
 inline constexpr std::string_view kZeroTrials = "n=0では計算できません";
 inline constexpr std::string_view kTrialCountNotWhole = "n は 1 以上の整数を入力してください。";
 inline constexpr std::string_view kSidesTooLarge = "長さ a または幅 b が大きすぎて計算できません。";
-inline constexpr std::string_view kAll[] = {kNoTrialCount, kZeroTrials, kTrialCountNotWhole, kSidesTooLarge};
 } // namespace message
 
 extern const ui::FormLayout kWindow;
 
-// A new Feret-diameter window with its initial texts, its handlers connected.
-ui::Form* createWindow();
+// The window with its handlers and companion, for the menu and the tests.
+extern const calculator_window::Definition kCalculator;
 
 } // namespace feret

@@ -6,8 +6,12 @@
 #include "calc/calculator_window.h"
 #include "calc/field_reader.h"
 #include "calc/settling/settling.h"
+#include "calc/settling/settling_chart.h"
 #include "numtext/numtext.h"
-#include "ui/click_handler.h"
+#include "ui/companions/following.h"
+#include "ui/window/click_handler.h"
+
+#include <QLabel>
 
 #include <cmath>
 #include <optional>
@@ -146,6 +150,10 @@ std::string reynoldsNote(
     return note + settlingTimeLine(velocity);
 }
 
+// The particle on the drag curve, beside the velocity; it follows each velocity computed.
+constexpr ui::CompanionLayout kCompanion{"沈降の様子", "グラフを表示", kVelocity};
+using Drawing = ui::Following<std::optional<Inputs>>;
+
 // No velocity is better than an old one beside new inputs.
 constexpr ui::ControlName kResults[] = {kVelocity};
 
@@ -172,17 +180,30 @@ void computeVelocity(ui::Form& form)
         return form.refuse(message::kValuesTooLarge, kResults);
     form.setCaption(kVelocity, numtext::fixedDecimal(velocity, "0.00000"));
     form.setNote(kVelocity, reynoldsNote(diameter, particleDensity, liquidDensity, viscosity, gravity, velocity));
+    Drawing::of(form).change([&](std::optional<Inputs>& shown) {
+        shown = Inputs{diameter, particleDensity, liquidDensity, viscosity, gravity};
+    });
 }
 
 constexpr ui::ClickHandler kHandlers[] = {
     {kCompute, computeVelocity},
 };
 
+// A velocity emptied by a refusal takes its particle off the drawing.
+void addDrawing(ui::Form& form)
+{
+    auto* drawing = new Drawing(form, kCompanion, settlingSheet);
+    QObject::connect(&form, &ui::Form::resultWritten, drawing, [&form, drawing](QWidget* control) {
+        if (control == form.control(kVelocity) && static_cast<QLabel*>(control)->text().isEmpty())
+            drawing->change([](std::optional<Inputs>& shown) { shown.reset(); });
+    });
+}
+
 } // namespace
 
 const ui::FormLayout kWindow{
     "Form3", "沈降速度", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/settling.html"};
 
-ui::Form* createWindow() { return ui::createForm(kWindow, kHandlers); }
+const calculator_window::Definition kCalculator{kWindow, kHandlers, addDrawing};
 
 } // namespace settling

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calc/calculator_window.h"
-#include "ui/form.h"
-#include "ui/layout.h"
+#include "ui/window/form.h"
+#include "ui/window/layout.h"
 
 #include <string_view>
 
@@ -25,12 +25,11 @@ inline constexpr ui::ControlName kVelocity{"Label2"};
 namespace message {
 inline constexpr std::string_view kZeroViscosity = "粘度=0では計算できません。";
 using calculator_window::message::kValuesTooLarge;
-inline constexpr std::string_view kAll[] = {kZeroViscosity, kValuesTooLarge};
 } // namespace message
 
 extern const ui::FormLayout kWindow;
 
-// A new settling-velocity window with its initial texts, its handler connected.
-ui::Form* createWindow();
+// The window with its handlers and companion, for the menu and the tests.
+extern const calculator_window::Definition kCalculator;
 
 } // namespace settling

@@ -6,8 +6,10 @@
 #include "calc/calculator_window.h"
 #include "calc/field_reader.h"
 #include "calc/sphere/sphere.h"
+#include "calc/sphere/sphere_chart.h"
 #include "numtext/numtext.h"
-#include "ui/click_handler.h"
+#include "ui/companions/following.h"
+#include "ui/window/click_handler.h"
 
 #include <cmath>
 #include <string>
@@ -66,6 +68,10 @@ constexpr ui::Description kDescriptions[] = {
     {kTotalSurface,    {},          "総表面積 S",           "分割後の球すべての表面積の和 (d の単位の 2 乗)"},
 };
 // clang-format on
+
+// Every step of the division, as a table and a chart beside the window; it follows each 計算.
+constexpr ui::CompanionLayout kCompanion{"表面積の増え方", "表とグラフを表示", kTotalSurface};
+using Growth = ui::Following<std::optional<Divided>>;
 
 // A failed step shows none of its results rather than some, nor any result worked out from
 // the values it would have replaced.
@@ -131,6 +137,7 @@ void divideSphere(ui::Form& form)
     form.setText(kPieceSurface, numtext::generalFormat(division.pieceSurface));
     form.setText(kTotalSurface, numtext::generalFormat(division.totalSurface));
     form.setNote(kTotalSurface, surfaceGrowthNote(form, volume, divisions));
+    Growth::of(form).change([&](std::optional<Divided>& shown) { shown = Divided{volume, divisions}; });
 }
 
 void clearAll(ui::Form& form)
@@ -146,11 +153,21 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kClearAll, clearAll},
 };
 
+// A total emptied by a refusal or by 数値クリア takes the division off the companion.
+void addGrowth(ui::Form& form)
+{
+    auto* growth = new Growth(form, kCompanion, surfaceSheet);
+    QObject::connect(&form, &ui::Form::resultWritten, growth, [&form, growth](QWidget* control) {
+        if (control == form.control(kTotalSurface) && form.text(kTotalSurface).empty())
+            growth->change([](std::optional<Divided>& shown) { shown.reset(); });
+    });
+}
+
 } // namespace
 
 const ui::FormLayout kWindow{
     "Form4", "Form4", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/sphere.html"};
 
-ui::Form* createWindow() { return ui::createForm(kWindow, kHandlers); }
+const calculator_window::Definition kCalculator{kWindow, kHandlers, addGrowth};
 
 } // namespace sphere

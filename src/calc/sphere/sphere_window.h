@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calc/calculator_window.h"
-#include "ui/form.h"
-#include "ui/layout.h"
+#include "ui/window/form.h"
+#include "ui/window/layout.h"
 
 #include <string_view>
 
@@ -30,12 +30,11 @@ inline constexpr std::string_view kDiameterTooLarge = "初期直径が大きす�
 inline constexpr std::string_view kTooManyDivisions = "分割回数が大きすぎて計算できません。";
 inline constexpr std::string_view kTooFewDivisions = "分割回数が小さすぎて計算できません。";
 using calculator_window::message::kValuesTooLarge;
-inline constexpr std::string_view kAll[] = {kDiameterTooLarge, kTooManyDivisions, kTooFewDivisions, kValuesTooLarge};
 } // namespace message
 
 extern const ui::FormLayout kWindow;
 
-// A new sphere-division window with its initial texts, its handlers connected.
-ui::Form* createWindow();
+// The window with its handlers and companion, for the menu and the tests.
+extern const calculator_window::Definition kCalculator;
 
 } // namespace sphere
