@@ -73,6 +73,8 @@ private slots:
     void companionOpensFromItsResultBesideItsWindowAndGoesWithIt();
     void helpShowsItsWindowsPage_data();
     void helpShowsItsWindowsPage();
+    void helpLinksFillFieldsAsTyped_data();
+    void helpLinksFillFieldsAsTyped();
     void oneHelpWindowAtATime();
     void companionKeysReachTheirCalculator();
 };
@@ -465,6 +467,56 @@ void TestWindowAids::helpShowsItsWindowsPage()
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
+}
+
+void TestWindowAids::helpLinksFillFieldsAsTyped_data()
+{
+    QTest::addColumn<Factory>("create");
+    QTest::addColumn<QString>("link"); // its text on the settling page
+    QTest::addColumn<QStringList>("fields"); // the window's fields in order, after the link
+    // clang-format off
+    QTest::addRow("water at 20 °C") << &settling::kCalculator << "水 20 ℃" << QStringList{"200", "2.65", "0.9982", "0.01002", "980"};
+    QTest::addRow("air") << &settling::kCalculator << "空気 20 ℃、1 気圧" << QStringList{"200", "2.65", "0.001205", "0.000181", "980"};
+    QTest::addRow("iron") << &settling::kCalculator << "鉄" << QStringList{"200", "7.87", "1", "0.01", "980"};
+    QTest::addRow("standard gravity") << &settling::kCalculator << "980.665 cm/s²" << QStringList{"200", "2.65", "1", "0.01", "980.665"};
+    // The settling page reached from the Feret window's help fills nothing there.
+    QTest::addRow("another window's page") << &feret::kCalculator << "水 20 ℃" << QStringList{"5", "2", "200"};
+    // clang-format on
+}
+
+// A typical value's link fills the fields as typing does; nothing is computed until 計算.
+void TestWindowAids::helpLinksFillFieldsAsTyped()
+{
+    QFETCH(Factory, create);
+    QFETCH(QString, link);
+    QFETCH(QStringList, fields);
+    open(create);
+    const bool settlingWindow = create == &settling::kCalculator;
+    act(settlingWindow ? Actions{{settling::kDiameter, "200"}, {settling::kParticleDensity, "2.65"},
+                             {settling::kLiquidDensity, "1"}, {settling::kViscosity, "0.01"}, settling::kCompute}
+                       : Actions{{feret::kTrialCount, "200"}});
+    const auto velocity = [this, settlingWindow] {
+        return settlingWindow ? qobject_cast<QLabel*>(form_->control(settling::kVelocity))->text() : QString();
+    };
+    const QString computed = velocity();
+    QTest::keyClick(form_, Qt::Key_F1);
+    auto* help = form_->findChild<ui::HelpWindow*>();
+    help->setSource(QUrl("settling.html"));
+    QString href;
+    for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isAnchor() && fragment.fragment().text() == link)
+                href = fragment.fragment().charFormat().anchorHref();
+        }
+    }
+    QVERIFY2(href.startsWith("fill:"), qPrintable(href));
+    help->setSource(QUrl(href)); // as Enter on a link does
+    QCOMPARE(help->windowTitle(), "ヘルプ: 沈降速度"); // the page stays
+    QStringList shown;
+    for (QLineEdit* field : form_->findChildren<QLineEdit*>())
+        shown << field->text();
+    QCOMPARE(shown, fields);
+    QCOMPARE(velocity(), computed);
 }
 
 void TestWindowAids::oneHelpWindowAtATime()
