@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/settling/settling.h"
+#include "calc/settling/settling_chart.h"
 #include "calc/sphere/sphere.h"
+#include "calc/sphere/sphere_chart.h"
 #include "numtext/numtext.h"
 
 #include <QTest>
@@ -15,6 +17,16 @@ namespace {
 QString text(double value) { return QString::fromStdString(numtext::generalFormat(value)); }
 
 const double kHuge = 1e308;
+
+// The one series of that kind and shape in the chart.
+const chart::Series& seriesOf(const chart::Chart& chart, chart::Kind kind, chart::Shape shape)
+{
+    for (const chart::Series& series : chart.series) {
+        if (series.kind == kind && series.shape == shape)
+            return series;
+    }
+    qFatal("no such series in %s", chart.title.c_str());
+}
 
 } // namespace
 
@@ -40,6 +52,10 @@ private slots:
     void division();
     void divisionWithoutAFiniteResult_data();
     void divisionWithoutAFiniteResult();
+    void particleOnTheDragCurve_data();
+    void particleOnTheDragCurve();
+    void surfaceRows_data();
+    void surfaceRows();
 };
 
 void TestSettlingAndSphere::stokesVelocity_data()
@@ -271,6 +287,95 @@ void TestSettlingAndSphere::divisionWithoutAFiniteResult()
     const sphere::Division pieces = sphere::divide(volume, divisions);
     QVERIFY(!std::isfinite(pieces.pieceDiameter) || !std::isfinite(pieces.pieceSurface)
         || !std::isfinite(pieces.totalSurface));
+}
+
+// Where the companion draws the particle, against values worked out apart (bisection of the
+// force balance in a separate script). The real point also satisfies the balance itself:
+// C_D Re^2 = 4/3 Ar, Ar = rho_f |rho_p - rho_f| g d^3 / mu^2.
+void TestSettlingAndSphere::particleOnTheDragCurve_data()
+{
+    QTest::addColumn<double>("micrometres");
+    QTest::addColumn<double>("particleDensity");
+    QTest::addColumn<double>("liquidDensity");
+    QTest::addColumn<double>("viscosity");
+    QTest::addColumn<double>("stokesReynolds");
+    QTest::addColumn<double>("realReynolds");
+    QTest::addColumn<double>("largest"); // μm
+    // clang-format off
+    QTest::addRow("200 μm, beyond Stokes") << 200.0 << 2.65 << 1.0 << 0.01 << 7.186666666666667 << 4.954998292218946 << 65.28812023124252;
+    QTest::addRow("10 μm quartz in water") << 10.0 << 2.65 << 0.9982 << 0.01002 << 0.0008941145347362493 << 0.0008930375526507082 << 65.39064451365103;
+    QTest::addRow("1 mm quartz, Allen region") << 1000.0 << 2.65 << 0.9982 << 0.01002 << 894.1145347362495 << 154.53599829365956 << 65.39064451365103;
+    QTest::addRow("polystyrene") << 100.0 << 1.05 << 0.9982 << 0.01002 << 0.028039189308232102 << 0.027685859304668308 << 207.35993686310354;
+    // clang-format on
+}
+
+void TestSettlingAndSphere::particleOnTheDragCurve()
+{
+    QFETCH(double, micrometres);
+    QFETCH(double, particleDensity);
+    QFETCH(double, liquidDensity);
+    QFETCH(double, viscosity);
+    QFETCH(double, stokesReynolds);
+    QFETCH(double, realReynolds);
+    QFETCH(double, largest);
+    const double d = micrometres / settling::kMicrometresPerCentimetre;
+    const chart::Sheet sheet = settling::settlingSheet(settling::Inputs{d, particleDensity, liquidDensity, viscosity, 980});
+    QCOMPARE(sheet.charts.size(), 2u);
+    const chart::Chart& drag = sheet.charts[0];
+    const chart::Point stokes = seriesOf(drag, chart::Kind::Markers, chart::Shape::Square).points.at(0);
+    const chart::Point real = seriesOf(drag, chart::Kind::Markers, chart::Shape::Diamond).points.at(0);
+    QCOMPARE(stokes.x, stokesReynolds);
+    QCOMPARE(stokes.y, 24 / stokesReynolds);
+    QCOMPARE(real.x, realReynolds);
+    const double archimedes = liquidDensity * (particleDensity - liquidDensity) * 980 * std::pow(d, 3) / std::pow(viscosity, 2);
+    QCOMPARE(real.y * real.x * real.x, 4.0 / 3 * archimedes);
+    // Both on the axes, whichever regime.
+    for (const chart::Point p : {stokes, real}) {
+        QVERIFY(drag.x.low <= p.x && p.x <= drag.x.high);
+        QVERIFY(drag.y.low <= p.y && p.y <= drag.y.high);
+    }
+    const chart::Chart& velocity = sheet.charts[1];
+    QCOMPARE(seriesOf(velocity, chart::Kind::Guide, chart::Shape::Circle).points.at(0).x, largest);
+    QCOMPARE(seriesOf(velocity, chart::Kind::Markers, chart::Shape::Square).points.at(0).x, micrometres);
+    const QString words = QString::fromStdString(chart::describe(drag));
+    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(stokesReynolds, 3))), qPrintable(words));
+    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(realReynolds, 3))), qPrintable(words));
+}
+
+// The companion's table against the surfaces worked out apart: S_N = pi D^2 2^(N/3) and
+// S_v = 6 2^(N/3) / D for a sphere of diameter D (pi = 3.14).
+void TestSettlingAndSphere::surfaceRows_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("divisions");
+    QTest::addColumn<QList<double>>("steps");
+    // clang-format off
+    QTest::addRow("D = 1, N = 3") << 1.0 << 3.0 << QList<double>{0, 1, 2, 3};
+    QTest::addRow("merging") << 2.0 << -2.0 << QList<double>{0, -1, -2};
+    QTest::addRow("N not whole") << 1.0 << 2.5 << QList<double>{0, 1, 2, 2.5};
+    QTest::addRow("N = 0") << 1.0 << 0.0 << QList<double>{0};
+    QTest::addRow("many, every fourth") << 1.0 << 100.0 << [] { QList<double> n; for (int i = 0; i <= 100; i += 4) n << i; return n; }();
+    // clang-format on
+}
+
+void TestSettlingAndSphere::surfaceRows()
+{
+    QFETCH(double, diameter);
+    QFETCH(double, divisions);
+    QFETCH(QList<double>, steps);
+    const double volume = sphere::kPi * std::pow(diameter, 3) / 6;
+    const chart::Sheet sheet = sphere::surfaceSheet(sphere::Divided{volume, divisions});
+    QCOMPARE(sheet.table.rows.size(), std::size_t(steps.size()));
+    QVERIFY(steps.size() <= sphere::kMostRows);
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const std::vector<std::string>& row = sheet.table.rows[std::size_t(i)];
+        const double growth = std::pow(2, steps[i] / 3);
+        QCOMPARE(std::stod(row[0]), steps[i]);
+        QCOMPARE(std::stod(row[1]), std::pow(2, steps[i]));
+        QCOMPARE(std::stod(row[4]), sphere::kPi * diameter * diameter * growth);
+        QCOMPARE(std::stod(row[5]), 6 * growth / diameter);
+    }
+    QCOMPARE(sheet.charts.at(0).series.size(), 4u); // the two surfaces, as lines and as points
 }
 
 QTEST_APPLESS_MAIN(TestSettlingAndSphere)
