@@ -40,12 +40,22 @@ QStringList hostileTexts()
     return texts;
 }
 
-const QRegularExpression kVelocity(R"(^-?\d+\.\d{5}$)");
-const QRegularExpression kMeanLine(R"(^-?\d+\.\d{7}$)");
+// A result in fixed decimals, as a label or a log shows it.
+const QRegularExpression kFixed(R"(^-?\d+\.\d+$)");
 const QRegularExpression kShortened(R"(^-?\d+(\.\d*)?…(E[+-]\d{2,3})?$|^-?\d(\.\d+)?E[+-]\d{2,3}$)");
 const QRegularExpression kGeneral(R"(^-?(0|[1-9]\d*)(\.\d*[1-9])?$|^-?[1-9](\.\d*[1-9])?E[+-]\d{2,3}$)");
 
 QString nameOf(const ui::FormLayout& window) { return ui::toQString(window.name); }
+
+// The row of the window's table that made the widget.
+const ui::Control* tableRowOf(const ui::Form& form, const QWidget& widget)
+{
+    for (const ui::Control& row : form.layout().controls) {
+        if (QString::fromStdString(row.name.objectName()) == widget.objectName())
+            return &row;
+    }
+    return nullptr;
+}
 
 // The program's own messages: those about every field a calculator names, and the others its
 // help page explains, each in bold: a message no page explains is a fault too.
@@ -97,7 +107,7 @@ private:
     void fail(const QString& what) { failures << QString("action %1: %2").arg(actions).arg(what); }
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
     std::vector<ui::Form*> calculators() const;
-    void watchLog(ui::Form* feretWindow);
+    void watch(ui::Form* calculator);
     void checkFields();
 
     std::mt19937 random_;
@@ -106,8 +116,9 @@ private:
     int busy_ = 0; // actions under way, waiting for the one started inside them
     QPointer<app::Menu> menu_;
     const QStringList texts_ = hostileTexts();
-    std::map<const QLineEdit*, QString> typed_; // what this test last put in each field
-    std::set<const QObject*> watchedLogs_;
+    std::map<const QLineEdit*, QString> typed_;   // what this test last put in each field
+    std::map<const QLineEdit*, QString> written_; // what the program last wrote into one
+    std::set<const QObject*> watched_; // windows whose logs and results are followed
 };
 
 void Stress::run()
@@ -183,7 +194,7 @@ void Stress::act()
         else if (!open.empty()) {
             ui::Form* form = open[pick(open.size())];
             // Boxes are answered first, so an action still under way is a Feret run.
-            closedMidRun += busy_ > 1 && form->objectName() == nameOf(feret::kWindow);
+            closedMidRun += busy_ > 1 && form->runsUnderWay() > 0;
             form->close();
         }
     } else if (dice < 150 || open.empty()) {
@@ -193,8 +204,7 @@ void Stress::act()
         }
     } else {
         ui::Form* form = open[pick(open.size())];
-        if (form->objectName() == nameOf(feret::kWindow))
-            watchLog(form);
+        watch(form);
         const auto fields = form->findChildren<QLineEdit*>();
         const auto buttons = form->findChildren<QAbstractButton*>();
         if (dice < 600) {
@@ -216,27 +226,35 @@ void Stress::act()
     }
 }
 
-// A Feret log changes only by one well-formed line per run, or by being emptied.
-void Stress::watchLog(ui::Form* feretWindow)
+// A log changes only by one well-formed line per run, or by being emptied; what the program
+// writes into a field is a well-formed number, or nothing.
+void Stress::watch(ui::Form* calculator)
 {
-    auto* log = qobject_cast<QPlainTextEdit*>(feretWindow->control(feret::kResults));
-    if (!watchedLogs_.insert(log).second)
+    if (!watched_.insert(calculator).second)
         return;
-    connect(log, &QObject::destroyed, this, [this, log] { watchedLogs_.erase(log); });
-    if (!log->toPlainText().isEmpty())
-        fail("a new Feret window has an old log");
-    connect(log, &QPlainTextEdit::textChanged, this, [this, log, seen = QString()]() mutable {
-        const QString now = log->toPlainText();
-        if (now.startsWith(seen) && now.size() > seen.size()) {
-            const QString added = now.mid(seen.size());
-            if (!added.endsWith('\n') || added.count('\n') != 1 || !kMeanLine.match(added.chopped(1)).hasMatch())
-                fail("log grew by " + added.left(80));
-            ++runs;
-        } else if (!now.isEmpty()) {
-            fail("log changed to " + now.right(80));
-        }
-        seen = now;
+    connect(calculator, &QObject::destroyed, this, [this, calculator] { watched_.erase(calculator); });
+    for (const QLineEdit* field : calculator->findChildren<QLineEdit*>())
+        written_.erase(field); // a field of a closed window may have stood at the same address
+    connect(calculator, &ui::Form::resultWritten, this, [this](QWidget* control) {
+        if (auto* field = qobject_cast<QLineEdit*>(control))
+            written_[field] = field->text();
     });
+    for (auto* log : calculator->findChildren<QPlainTextEdit*>()) {
+        if (!log->toPlainText().isEmpty())
+            fail("a new window has an old log");
+        connect(log, &QPlainTextEdit::textChanged, this, [this, log, seen = QString()]() mutable {
+            const QString now = log->toPlainText();
+            if (now.startsWith(seen) && now.size() > seen.size()) {
+                const QString added = now.mid(seen.size());
+                if (!added.endsWith('\n') || added.count('\n') != 1 || !kFixed.match(added.chopped(1)).hasMatch())
+                    fail("log grew by " + added.left(80));
+                ++runs;
+            } else if (!now.isEmpty()) {
+                fail("log changed to " + now.right(80));
+            }
+            seen = now;
+        });
+    }
 }
 
 // Every text is one this test typed, the table's, or a well-formed number the program wrote.
@@ -246,24 +264,24 @@ void Stress::checkFields()
         for (const QLineEdit* field : form->findChildren<QLineEdit*>()) {
             const QString text = field->text();
             const auto typed = typed_.find(field);
-            const bool initial = text.isEmpty() || text == "980" || text == "5" || text == "2";
+            const auto written = written_.find(field);
+            const ui::Control* row = tableRowOf(*form, *field);
+            const bool initial = row && text == ui::toQString(row->caption);
             if ((typed != typed_.end() && typed->second == text) || initial)
                 continue;
-            if (form->objectName() != nameOf(sphere::kWindow) || !kGeneral.match(text).hasMatch())
+            if (written == written_.end() || written->second != text || !kGeneral.match(text).hasMatch())
                 fail(form->objectName() + "." + field->objectName() + " shows " + text.left(80));
             // What it draws is the number or the number shortened, never a part of it.
             const QString drawn = qobject_cast<const ui::FieldEdit*>(field)->shownText();
             if (drawn != text && !kShortened.match(drawn).hasMatch())
                 fail(form->objectName() + "." + field->objectName() + " draws " + drawn + " for " + text);
         }
-        if (form->objectName() == nameOf(settling::kWindow)) {
-            const auto* label
-                = form->findChild<ui::ResultLabel*>(QString::fromStdString(settling::kVelocity.objectName()));
-            const QString velocity = label->value();
-            if (!velocity.isEmpty() && !kVelocity.match(velocity).hasMatch())
-                fail("velocity is " + velocity.left(80));
-            if (label->text() != velocity && !label->text().contains("…"))
-                fail("velocity shows " + label->text());
+        for (const ui::ResultLabel* label : form->findChildren<ui::ResultLabel*>()) {
+            const QString value = label->value();
+            if (!value.isEmpty() && !kFixed.match(value).hasMatch())
+                fail(form->objectName() + "." + label->objectName() + " is " + value.left(80));
+            if (label->text() != value && !label->text().contains("…"))
+                fail(form->objectName() + "." + label->objectName() + " shows " + label->text());
         }
     }
 }
