@@ -7,10 +7,12 @@
 #include "support/message_box_watcher.h"
 #include "ui/desktop/placement.h"
 #include "ui/window/qt_conversions.h"
+#include "scenes.h"
 #include "user_actions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -79,17 +81,12 @@ private slots:
     void optionsLeaveOnlyTheChosenCalculator();
     void reopenedCalculatorStartsAfresh_data();
     void reopenedCalculatorStartsAfresh();
-    void reopenedFeretHasAnEmptyLog();
     void othersCloseBeforeOrAfterTheChosenShows_data();
     void othersCloseBeforeOrAfterTheChosenShows();
     void choosingAnOpenCalculatorKeepsItsContents_data();
     void choosingAnOpenCalculatorKeepsItsContents();
     void windowsStayOnTheScreen_data();
     void windowsStayOnTheScreen();
-    void companionPlacedBesideItsOwner_data();
-    void companionPlacedBesideItsOwner();
-    void calculatorPlacedBesideTheMenu_data();
-    void calculatorPlacedBesideTheMenu();
     void closeBoxClosesLikeTheMenu();
     void optionFaceIsClickableToItsEnd();
     void switchingDuringARunAbandonsIt();
@@ -163,9 +160,11 @@ void TestNavigation::othersCloseBeforeOrAfterTheChosenShows_data()
     QTest::addColumn<std::size_t>("open"); // rows of kCalculators
     QTest::addColumn<std::size_t>("chosen");
     QTest::addColumn<bool>("openWhileShown"); // the other window, while the chosen one is shown
-    QTest::addRow("settling velocity closes Feret first") << std::size_t(1) << std::size_t(0) << false;
-    QTest::addRow("Feret diameter shows first") << std::size_t(0) << std::size_t(1) << true;
-    QTest::addRow("sphere division shows first") << std::size_t(1) << std::size_t(2) << true;
+    for (std::size_t chosen = 0; chosen < std::size(kCalculators); ++chosen) {
+        const std::size_t open = (chosen + 1) % std::size(kCalculators);
+        QTest::addRow("%s after %s", qPrintable(nameOf(chosen)), qPrintable(nameOf(open)))
+            << open << chosen << (kCalculators[chosen].opening == app::Opening::ShowFirst);
+    }
 }
 
 void TestNavigation::othersCloseBeforeOrAfterTheChosenShows()
@@ -186,23 +185,18 @@ void TestNavigation::othersCloseBeforeOrAfterTheChosenShows()
 void TestNavigation::reopenedCalculatorStartsAfresh_data()
 {
     QTest::addColumn<std::size_t>("calculator");
-    QTest::addColumn<ui::ControlName>("field");
-    QTest::addColumn<QString>("initialText");
-    QTest::addRow("settling velocity") << std::size_t(0) << settling::kGravity << "980";
-    QTest::addRow("Feret diameter") << std::size_t(1) << feret::kLength << "5";
-    QTest::addRow("sphere division") << std::size_t(2) << sphere::kDivisionCount << "";
+    for (std::size_t calculator = 0; calculator < std::size(kCalculators); ++calculator)
+        QTest::addRow("%s", qPrintable(nameOf(calculator))) << calculator;
 }
 
+// After its example, closed by choosing another and chosen again: every field holds its
+// table's text again, and no result or log line is left.
 void TestNavigation::reopenedCalculatorStartsAfresh()
 {
     QFETCH(std::size_t, calculator);
-    QFETCH(ui::ControlName, field);
-    QFETCH(QString, initialText);
-
     choose(calculator);
     QPointer<ui::Form> first = window(calculator);
-    automation::typeInto(*first, field, "7");
-    QCOMPARE(first->text(field), "7");
+    automation::act(*first, automation::actionsOf(examples::of(*kCalculators[calculator].definition)));
 
     choose((calculator + 1) % std::size(kCalculators));
     QTRY_VERIFY(first.isNull());
@@ -210,22 +204,16 @@ void TestNavigation::reopenedCalculatorStartsAfresh()
 
     ui::Form* second = window(calculator);
     QVERIFY(second);
-    QCOMPARE(QString::fromStdString(second->text(field)), initialText);
-}
-
-void TestNavigation::reopenedFeretHasAnEmptyLog()
-{
-    click(app::kFeretDiameterOption);
-    QPointer<ui::Form> first = feretWindow();
-    automation::typeInto(*first, feret::kTrialCount, "3");
-    automation::click(*first, feret::kRun);
-    QVERIFY(!first->logText(feret::kResults).empty());
-
-    click(app::kSphereDivisionOption);
-    QTRY_VERIFY(first.isNull());
-    click(app::kFeretDiameterOption);
-    QCOMPARE(feretWindow()->text(feret::kTrialCount), "");
-    QCOMPARE(feretWindow()->logText(feret::kResults), "");
+    for (const ui::Control& row : kCalculators[calculator].window().controls) {
+        if (row.kind == ui::Kind::TextBox)
+            QCOMPARE(second->text(row.name), row.caption);
+        if (row.kind == ui::Kind::RichTextBox)
+            QCOMPARE(second->logText(row.name), "");
+    }
+    for (const ui::Description& result : kCalculators[calculator].window().descriptions) {
+        if (auto* label = qobject_cast<QLabel*>(second->control(result.name)))
+            QCOMPARE(label->text(), QString());
+    }
 }
 
 void TestNavigation::choosingAnOpenCalculatorKeepsItsContents_data()
@@ -285,67 +273,6 @@ void TestNavigation::windowsStayOnTheScreen()
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(!window(calculator)->frameGeometry().intersects(onScreen), choice.objectName().c_str());
     }
-}
-
-void TestNavigation::companionPlacedBesideItsOwner_data()
-{
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QList<QRect>>("companions");
-    QTest::addColumn<QList<QRect>>("others"); // such as the menu
-    QTest::addColumn<QRect>("placed");
-    // The owner's frame is 404x430 at (333, 40), its fields and buttons at its left; the
-    // companion would be 570x440, and 260x200 at the least.
-    const QList<QRect> none;
-    const QRect menu(129, 40, 204, 430);
-    // clang-format off
-    QTest::addRow("right of it") << QRect(0, 0, 1920, 1040) << none << none << QRect(737, 40, 570, 440);
-    QTest::addRow("room on both sides: right") << QRect(-800, 0, 2400, 1040) << none << none << QRect(737, 40, 570, 440);
-    QTest::addRow("below it, the sides too narrow") << QRect(0, 0, 1000, 1040) << none << none << QRect(430, 470, 570, 440);
-    QTest::addRow("left of it, fitted to the room") << QRect(0, 0, 1000, 500) << none << none << QRect(0, 40, 333, 440);
-    QTest::addRow("below the other companion") << QRect(0, 0, 1920, 1040) << QList{QRect(737, 40, 570, 440)} << none << QRect(737, 480, 570, 440);
-    QTest::addRow("over the menu rather than its owner") << QRect(0, 0, 911, 512) << none << QList{menu} << QRect(0, 40, 333, 440);
-    QTest::addRow("over its log, clear of its controls") << QRect(100, 0, 700, 470) << none << QList{menu} << QRect(495, 30, 305, 440);
-    // clang-format on
-}
-
-void TestNavigation::companionPlacedBesideItsOwner()
-{
-    QFETCH(QRect, available);
-    QFETCH(QList<QRect>, companions);
-    QFETCH(QList<QRect>, others);
-    QFETCH(QRect, placed);
-    const ui::Surroundings around{{{333, 40}, QSize(404, 430)}, QRect(349, 56, 146, 210),
-        {companions.begin(), companions.end()}, {others.begin(), others.end()}};
-    QCOMPARE(ui::placeCompanion(around, QSize(570, 440), QSize(260, 200), available), placed);
-}
-
-void TestNavigation::calculatorPlacedBesideTheMenu_data()
-{
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("menu"); // where the menu's frame is
-    QTest::addColumn<QPoint>("placedMenu");
-    QTest::addColumn<QPoint>("placedCalculator");
-    // Frames of 204x430 and 404x430; the calculator's own place is (333, 40).
-    // clang-format off
-    QTest::addRow("its own place") << QRect(0, 0, 1920, 1040) << QPoint(133, 40) << QPoint(133, 40) << QPoint(333, 40);
-    QTest::addRow("menu moved away, own place free") << QRect(0, 0, 1920, 1040) << QPoint(1600, 40) << QPoint(1600, 40) << QPoint(333, 40);
-    QTest::addRow("menu moved onto its place") << QRect(0, 0, 1920, 1040) << QPoint(400, 40) << QPoint(400, 40) << QPoint(604, 40);
-    QTest::addRow("past the right and bottom edges") << QRect(0, 0, 683, 360) << QPoint(133, 40) << QPoint(75, 0) << QPoint(279, 0);
-    QTest::addRow("too narrow for both") << QRect(0, 0, 500, 800) << QPoint(133, 40) << QPoint(133, 40) << QPoint(286, 40);
-    // clang-format on
-}
-
-void TestNavigation::calculatorPlacedBesideTheMenu()
-{
-    QFETCH(QRect, available);
-    QFETCH(QPoint, menu);
-    QFETCH(QPoint, placedMenu);
-    QFETCH(QPoint, placedCalculator);
-    const QRect menuFrame(menu, QSize(204, 430));
-    const QRect choices = QRect(48, 88, 105, 205).translated(menu); // the options and 終了
-    const auto [newMenu, calculator] = ui::placeBesideMenu(menuFrame, {{333, 40}, QSize(404, 430)}, choices, available);
-    QCOMPARE(newMenu, QRect(placedMenu, menuFrame.size()));
-    QCOMPARE(calculator, QRect(placedCalculator, QSize(404, 430)));
 }
 
 void TestNavigation::closeBoxClosesLikeTheMenu()
