@@ -12,6 +12,9 @@
 #include "calc/feret/feret.h"
 #include "calc/feret/feret_window.h"
 #include "calc/feret/uniform_source.h"
+#include "scenes.h"
+#include "ui/companions/chart_companion.h"
+#include "ui/window/qt_conversions.h"
 #include "user_actions.h"
 
 #include <QAbstractButton>
@@ -123,6 +126,20 @@ double appendMilliseconds(long lines, bool plainReplace)
 }
 
 // In a fresh process: start to the menu on screen, and peak memory with every window opened.
+// Ctrl+G after the calculator's example, until its companion is drawn: its description made and
+// painted, table and all.
+double companionMilliseconds(const app::Calculator& calculator)
+{
+    automation::Owned form(calculator_window::create(*calculator.definition));
+    form->show();
+    automation::act(*form, automation::actionsOf(examples::of(*calculator.definition)));
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(form.get(), ui::ChartCompanion::kOpenKey.key(), ui::ChartCompanion::kOpenKey.keyboardModifiers());
+    form->findChild<ui::ChartCompanion*>()->window()->grab();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 Row startupRow(const QString& self)
 {
     double best = 1e300;
@@ -265,6 +282,10 @@ int main(int argc, char* argv[])
         const QString size = lines == 10'000 ? "10^4" : "10^5";
         rows.push_back({"result added to a log of " + size + " lines", appendMilliseconds(lines, false), "ms", 1});
         rows.push_back({"the same by a plain replace, for comparison", appendMilliseconds(lines, true), "ms", 0});
+    }
+    for (const app::Calculator& calculator : app::kCalculators) {
+        rows.push_back({ui::toQString(calculator.option.caption) + ": companion opened and drawn",
+            companionMilliseconds(calculator), "ms", 200});
     }
     rows.push_back(startupRow(self));
     rows.push_back(memoryRow(self));
