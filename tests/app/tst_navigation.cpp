@@ -4,10 +4,10 @@
 #include "app/application.h"
 #include "app/calculators.h"
 #include "app/menu_window.h"
+#include "scenes.h"
 #include "support/message_box_watcher.h"
 #include "ui/desktop/placement.h"
 #include "ui/window/qt_conversions.h"
-#include "scenes.h"
 #include "user_actions.h"
 
 #include <QApplication>

@@ -319,7 +319,8 @@ void TestSettlingAndSphere::particleOnTheDragCurve()
     QFETCH(double, realReynolds);
     QFETCH(double, largest);
     const double d = micrometres / settling::kMicrometresPerCentimetre;
-    const chart::Sheet sheet = settling::settlingSheet(settling::Inputs{d, particleDensity, liquidDensity, viscosity, 980});
+    const chart::Sheet sheet
+        = settling::settlingSheet(settling::Inputs{d, particleDensity, liquidDensity, viscosity, 980});
     QCOMPARE(sheet.charts.size(), 2u);
     const chart::Chart& drag = sheet.charts[0];
     const chart::Point stokes = seriesOf(drag, chart::Kind::Markers, chart::Shape::Square).points.at(0);
@@ -327,7 +328,8 @@ void TestSettlingAndSphere::particleOnTheDragCurve()
     QCOMPARE(stokes.x, stokesReynolds);
     QCOMPARE(stokes.y, 24 / stokesReynolds);
     QCOMPARE(real.x, realReynolds);
-    const double archimedes = liquidDensity * (particleDensity - liquidDensity) * 980 * std::pow(d, 3) / std::pow(viscosity, 2);
+    const double archimedes
+        = liquidDensity * (particleDensity - liquidDensity) * 980 * std::pow(d, 3) / std::pow(viscosity, 2);
     QCOMPARE(real.y * real.x * real.x, 4.0 / 3 * archimedes);
     // Both on the axes, whichever regime.
     for (const chart::Point p : {stokes, real}) {
@@ -338,8 +340,10 @@ void TestSettlingAndSphere::particleOnTheDragCurve()
     QCOMPARE(seriesOf(velocity, chart::Kind::Guide, chart::Shape::Circle).points.at(0).x, largest);
     QCOMPARE(seriesOf(velocity, chart::Kind::Markers, chart::Shape::Square).points.at(0).x, micrometres);
     const QString words = QString::fromStdString(chart::describe(drag));
-    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(stokesReynolds, 3))), qPrintable(words));
-    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(realReynolds, 3))), qPrintable(words));
+    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(stokesReynolds, 3))),
+        qPrintable(words));
+    QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(realReynolds, 3))),
+        qPrintable(words));
 }
 
 // The companion's table against the surfaces worked out apart: S_N = pi D^2 2^(N/3) and

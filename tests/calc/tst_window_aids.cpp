@@ -472,7 +472,7 @@ void TestWindowAids::helpShowsItsWindowsPage()
 void TestWindowAids::helpLinksFillFieldsAsTyped_data()
 {
     QTest::addColumn<Factory>("create");
-    QTest::addColumn<QString>("link"); // its text on the settling page
+    QTest::addColumn<QString>("link");       // its text on the settling page
     QTest::addColumn<QStringList>("fields"); // the window's fields in order, after the link
     // clang-format off
     QTest::addRow("water at 20 °C") << &settling::kCalculator << "水 20 ℃" << QStringList{"200", "2.65", "0.9982", "0.01002", "980"};
@@ -493,7 +493,7 @@ void TestWindowAids::helpLinksFillFieldsAsTyped()
     open(create);
     const bool settlingWindow = create == &settling::kCalculator;
     act(settlingWindow ? Actions{{settling::kDiameter, "200"}, {settling::kParticleDensity, "2.65"},
-                             {settling::kLiquidDensity, "1"}, {settling::kViscosity, "0.01"}, settling::kCompute}
+            {settling::kLiquidDensity, "1"}, {settling::kViscosity, "0.01"}, settling::kCompute}
                        : Actions{{feret::kTrialCount, "200"}});
     const auto velocity = [this, settlingWindow] {
         return settlingWindow ? qobject_cast<QLabel*>(form_->control(settling::kVelocity))->text() : QString();
@@ -510,7 +510,7 @@ void TestWindowAids::helpLinksFillFieldsAsTyped()
         }
     }
     QVERIFY2(href.startsWith("fill:"), qPrintable(href));
-    help->setSource(QUrl(href)); // as Enter on a link does
+    help->setSource(QUrl(href));                       // as Enter on a link does
     QCOMPARE(help->windowTitle(), "ヘルプ: 沈降速度"); // the page stays
     QStringList shown;
     for (QLineEdit* field : form_->findChildren<QLineEdit*>())

@@ -118,7 +118,7 @@ private:
     const QStringList texts_ = hostileTexts();
     std::map<const QLineEdit*, QString> typed_;   // what this test last put in each field
     std::map<const QLineEdit*, QString> written_; // what the program last wrote into one
-    std::set<const QObject*> watched_; // windows whose logs and results are followed
+    std::set<const QObject*> watched_;            // windows whose logs and results are followed
 };
 
 void Stress::run()

@@ -447,6 +447,13 @@ void ChartView::paintEvent(QPaintEvent*)
     const Canvas canvas{painter, chart_, frame.area, colours.color(QPalette::Text), colours.color(QPalette::Highlight),
         contrastTone(colours)};
 
+    if (chart_.series.empty()) {
+        painter.setPen(canvas.ink);
+        painter.drawRect(frame.area);
+        painter.drawText(
+            frame.area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, toQString(chart_.empty));
+        return;
+    }
     painter.save();
     painter.setClipRect(frame.area);
     int regions = 0;
@@ -457,10 +464,6 @@ void ChartView::paintEvent(QPaintEvent*)
     for (const chart::Series& series : chart_.series) {
         if (series.kind == chart::Kind::Points || series.kind == chart::Kind::Markers)
             drawMarks(canvas, series);
-    }
-    if (chart_.series.empty()) {
-        painter.drawText(frame.area, Qt::AlignCenter | Qt::TextWordWrap, toQString(chart_.empty));
-        return;
     }
     drawHeading(canvas, frame.room);
     painter.setFont(frame.legend);

@@ -25,7 +25,7 @@ SheetView::SheetView(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(table_);
+    column->addWidget(table_, 1); // the charts take twice its height
     table_->setObjectName(QStringLiteral("Table"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -45,7 +45,7 @@ void SheetView::setSheet(chart::Sheet sheet)
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (charts_.size() < sheet.charts.size()) {
         auto* view = new ChartView(this);
-        column->insertWidget(static_cast<int>(charts_.size()), view, 1);
+        column->insertWidget(static_cast<int>(charts_.size()), view, 2);
         charts_.push_back(view);
     }
     for (std::size_t i = 0; i < charts_.size(); ++i) {
