@@ -144,7 +144,7 @@ chart::Chart velocityChart(const Inputs& in, const Particle& p)
     chart::Chart chart{.title = "沈降速度と粒子径",
         .heading = headingOf(in),
         .x = widened({"粒子径 d (μm)", chart::Scale::Logarithmic, 1, 1e4}, {d}),
-        .y = {"沈降速度の大きさ |v| (cm/s)", chart::Scale::Logarithmic, 1, 1}};
+        .y = {"沈降速度 |v| (cm/s)", chart::Scale::Logarithmic, 1, 1}};
     const std::vector<chart::Point> stokesLine = sampled(chart.x.low, chart.x.high, stokes);
     const std::vector<chart::Point> realCurve = sampled(chart.x.low, chart.x.high, real);
     if (stokesLine.empty()) {

@@ -3,6 +3,7 @@
 
 #include "ui/companions/chart_canvas.h"
 
+#include "ui/desktop/fitting_text.h"
 #include "ui/window/qt_conversions.h"
 
 namespace ui::chart_painting {
@@ -34,6 +35,18 @@ struct DecadeLabel {
 };
 
 bool isDecade(const chart::Axis& axis) { return axis.scale == chart::Scale::Logarithmic; }
+
+// An axis's title centred along it: smaller where it is longer than the axis, and visibly
+// shortened at the last, never cut at both ends.
+void drawTitle(QPainter& painter, const QString& title, const QRectF& along)
+{
+    painter.save();
+    painter.setFont(largestFitting(painter.font(), 0.7,
+        [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(title) <= along.width(); }));
+    painter.drawText(along, Qt::AlignHCenter | Qt::AlignTop,
+        painter.fontMetrics().elidedText(title, Qt::ElideRight, static_cast<int>(along.width())));
+    painter.restore();
+}
 
 } // namespace
 
@@ -84,13 +97,12 @@ void drawAxes(const Canvas& canvas)
         else
             painter.drawText(baseline, toQString(tick.label));
     }
-    painter.drawText(QRectF(area.left(), area.bottom() + 1.4 * line, area.width(), line), Qt::AlignHCenter,
-        toQString(canvas.chart.x.title));
+    drawTitle(
+        painter, toQString(canvas.chart.x.title), QRectF(area.left(), area.bottom() + 1.4 * line, area.width(), line));
     painter.save();
     painter.translate(0.2 * line, area.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-        toQString(canvas.chart.y.title));
+    drawTitle(painter, toQString(canvas.chart.y.title), QRectF(-area.height() / 2, 0, area.height(), line));
     painter.restore();
 }
 
