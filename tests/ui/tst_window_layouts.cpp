@@ -257,20 +257,29 @@ void TestWindowLayouts::fixedColoursStayReadable_data()
     QTest::addRow("high-contrast theme") << QPalette(Qt::white, Qt::black);
 }
 
-// The log's grey is fixed by its table: its text stays readable on it (WCAG AA, 4.5:1), and
-// its selection (3:1, as any mark that is not text), whatever the system's palette.
+// A background fixed by a table, such as a log's grey: its text stays readable on it (WCAG AA,
+// 4.5:1), and its selection (3:1, as any mark that is not text), whatever the system's palette.
 void TestWindowLayouts::fixedColoursStayReadable()
 {
     QFETCH(QPalette, system);
     const AppearanceGuard guard;
     QApplication::setPalette(system);
     QCOMPARE(std::round(ui::contrastRatio(QColor(0x777777), Qt::white) * 100), 448.0); // WCAG's own example
-    const automation::Owned form(calculator_window::create(feret::kCalculator));
-    const QPalette log = form->control(feret::kResults)->palette();
-    QCOMPARE(log.color(QPalette::Base), QColor(224, 224, 224));
-    QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::Text), log.color(QPalette::Base)), 4.5);
-    QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::HighlightedText), log.color(QPalette::Highlight)), 4.5);
-    QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::Highlight), log.color(QPalette::Base)), 3.0);
+    int fixed = 0;
+    for (const auto& [layout, create] : everyWindow()) {
+        const automation::Owned form(create());
+        for (const ui::Control& c : layout->controls) {
+            if (!c.background || c.kind != ui::Kind::RichTextBox)
+                continue;
+            const QPalette log = form->control(c.name)->palette();
+            QCOMPARE(log.color(QPalette::Base), QColor(c.background->red, c.background->green, c.background->blue));
+            QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::Text), log.color(QPalette::Base)), 4.5);
+            QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::HighlightedText), log.color(QPalette::Highlight)), 4.5);
+            QCOMPARE_GE(ui::contrastRatio(log.color(QPalette::Highlight), log.color(QPalette::Base)), 3.0);
+            ++fixed;
+        }
+    }
+    QVERIFY(fixed > 0);
 }
 
 // Qt's own widgets (message box, tip, context menu) take the system's fonts, which may have no
@@ -292,30 +301,30 @@ void TestWindowLayouts::qtWidgetsDrawKanjiInAGothic()
 }
 
 // Characters that have look-alikes, spelled here by code point: the right one is in a
-// caption of the window, the look-alike in none.
+// caption of the program, the look-alike in none.
 void TestWindowLayouts::lookAlikeCharactersAreTheRightOnes_data()
 {
-    QTest::addColumn<const ui::FormLayout*>("layout");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("lookAlike");
     // clang-format off
-    QTest::addRow("particle, not powder") << &settling::kWindow << QString::fromUtf8(u8"\u7D1B体直径") << QString::fromUtf8(u8"\u7C89");
-    QTest::addRow("Greek mu, not micro sign") << &settling::kWindow << QString::fromUtf8(u8"\u03BCm") << QString::fromUtf8(u8"\u00B5");
-    QTest::addRow("half-width middle dot") << &settling::kWindow << QString::fromUtf8(u8"g/cm\uFF65s") << QString::fromUtf8(u8"\u30FB");
-    QTest::addRow("downwards arrow") << &sphere::kWindow << QString::fromUtf8(u8"\u2193") << QString::fromUtf8(u8"\uFFEC");
-    QTest::addRow("ASCII one") << &sphere::kWindow << QString::fromUtf8(u8"1個当たりの表面積") << QString::fromUtf8(u8"\uFF11");
+    QTest::addRow("particle, not powder") << QString::fromUtf8(u8"\u7D1B体直径") << QString::fromUtf8(u8"\u7C89");
+    QTest::addRow("Greek mu, not micro sign") << QString::fromUtf8(u8"\u03BCm") << QString::fromUtf8(u8"\u00B5");
+    QTest::addRow("half-width middle dot") << QString::fromUtf8(u8"g/cm\uFF65s") << QString::fromUtf8(u8"\u30FB");
+    QTest::addRow("downwards arrow") << QString::fromUtf8(u8"\u2193") << QString::fromUtf8(u8"\uFFEC");
+    QTest::addRow("ASCII one") << QString::fromUtf8(u8"1個当たりの表面積") << QString::fromUtf8(u8"\uFF11");
     // clang-format on
 }
 
 void TestWindowLayouts::lookAlikeCharactersAreTheRightOnes()
 {
-    QFETCH(const ui::FormLayout*, layout);
-    QFETCH(QString, caption);
+    QFETCH(QString, right);
     QFETCH(QString, lookAlike);
     QStringList captions;
-    for (const ui::Control& c : layout->controls)
-        captions << ui::toQString(c.caption);
-    QVERIFY2(captions.contains(caption), qPrintable(captions.join(' ')));
+    for (const auto& [layout, create] : everyWindow()) {
+        for (const ui::Control& c : layout->controls)
+            captions << ui::toQString(c.caption);
+    }
+    QVERIFY2(captions.contains(right), qPrintable(captions.join(' ')));
     QVERIFY2(!captions.join(' ').contains(lookAlike), qPrintable(captions.join(' ')));
 }
 

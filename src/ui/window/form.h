@@ -18,7 +18,7 @@ namespace ui {
 
 // A top-level window built from its layout table. Click handlers reach its controls by
 // name and use only the operations below. Closing the window deletes it. It tells what
-// happens in it, so that windows beside it (help, charts) can follow without its knowing.
+// happens in it, so that the windows beside it can follow without its knowing them.
 class Form : public QWidget {
     Q_OBJECT
 
