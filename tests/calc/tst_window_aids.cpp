@@ -12,6 +12,7 @@
 #include "ui/companions/chart_companion.h"
 #include "ui/companions/chart_view.h"
 #include "ui/companions/help_window.h"
+#include "ui/companions/sheet_view.h"
 #include "ui/window/qt_conversions.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -71,6 +73,9 @@ private slots:
     void chartFollowsTheRuns();
     void companionOpensFromItsResultBesideItsWindowAndGoesWithIt_data();
     void companionOpensFromItsResultBesideItsWindowAndGoesWithIt();
+    void companionFollowsEachResult_data();
+    void companionFollowsEachResult();
+    void tableRowsCopyAsTabSeparatedLines();
     void helpShowsItsWindowsPage_data();
     void helpShowsItsWindowsPage();
     void helpLinksFillFieldsAsTyped_data();
@@ -401,6 +406,65 @@ void TestWindowAids::companionOpensFromItsResultBesideItsWindowAndGoesWithIt()
     QVERIFY(!sheet->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!sheet);
+}
+
+void TestWindowAids::companionFollowsEachResult_data()
+{
+    QTest::addColumn<Factory>("create");
+    QTest::addColumn<Actions>("actions"); // after the calculator's example, the companion open
+    QTest::addColumn<QString>("heading"); // the first line its first chart says; empty: nothing drawn
+    QTest::addColumn<int>("rows");        // of its table
+    const Factory settling = &settling::kCalculator, sphere = &sphere::kCalculator;
+    const QString particle = "d = 200 μm, ρp = 2.65, ρf = 1, μ = 0.01, g = 980";
+    const QString divided = "V = 0.523333333333333, N = 6";
+    // clang-format off
+    QTest::addRow("settling: the example") << settling << Actions{} << particle << 0;
+    QTest::addRow("settling: a new diameter") << settling << Actions{{settling::kDiameter, "20"}, settling::kCompute} << "d = 20 μm, ρp = 2.65, ρf = 1, μ = 0.01, g = 980" << 0;
+    QTest::addRow("settling: refused, taken off") << settling << Actions{{settling::kViscosity, "0"}, settling::kCompute} << "" << 0;
+    QTest::addRow("settling: typed, not computed") << settling << Actions{{settling::kDiameter, "20"}} << particle << 0;
+    QTest::addRow("sphere: the example") << sphere << Actions{} << divided << 7;
+    QTest::addRow("sphere: merged") << sphere << Actions{{sphere::kDivisionCount, "-2"}, sphere::kDivide} << "V = 0.523333333333333, N = -2" << 3;
+    QTest::addRow("sphere: refused, taken off") << sphere << Actions{{sphere::kDivisionCount, "-2000"}, sphere::kDivide} << "" << 0;
+    QTest::addRow("sphere: cleared, taken off") << sphere << Actions{sphere::kClearAll} << "" << 0;
+    QTest::addRow("sphere: new initial values, division kept") << sphere << Actions{{sphere::kInitialDiameter, "2"}, sphere::kComputeInitial} << divided << 7;
+    // clang-format on
+}
+
+// The companion draws the results the window shows, and nothing once they are gone.
+void TestWindowAids::companionFollowsEachResult()
+{
+    QFETCH(Factory, create);
+    QFETCH(Actions, actions);
+    QFETCH(QString, heading);
+    QFETCH(int, rows);
+    open(create);
+    act(automation::actionsOf(examples::of(*create)));
+    QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
+    act(actions);
+    messages_.take(); // what a refusal says is the window tests' concern
+    const ui::SheetView* sheet = companionOf(*form_).window();
+    const ui::ChartView* first = sheet->charts().front();
+    if (heading.isEmpty())
+        QVERIFY(first->chart().series.empty());
+    else
+        QCOMPARE(first->accessibleDescription().section('\n', 0, 0), heading);
+    QCOMPARE(sheet->table()->rowCount(), rows);
+}
+
+// Selected rows, or every row when none is, under the column heads.
+void TestWindowAids::tableRowsCopyAsTabSeparatedLines()
+{
+    open(&sphere::kCalculator);
+    act({{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial, {sphere::kDivisionCount, "2"}, sphere::kDivide});
+    QTest::keyClick(form_, Qt::Key_G, Qt::ControlModifier);
+    QTableWidget* table = companionOf(*form_).window()->table();
+    const QString heads = "N\t個数 2^N\t直径 dn\t1個の表面積 Sn\t総表面積 S\t比表面積 6/dn\n";
+    // 3.14 · 2^(1/3) and 6 · 2^(1/3) to 15 digits.
+    const QString two = "1\t2\t0.7937005259841\t1.97807604833495\t3.9561520966699\t7.55952629936924\n";
+    QCOMPARE(companionOf(*form_).window()->copiedRows().count('\n'), 4);
+    table->selectRow(1);
+    QTest::keySequence(table, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), heads + two);
 }
 
 void TestWindowAids::helpShowsItsWindowsPage_data()

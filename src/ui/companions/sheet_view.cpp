@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,8 +33,9 @@ SheetView::SheetView(QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setMinimumHeight(120);
     auto* copy = new QAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), table_);
-    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcut(QKeySequence::Copy); // shown in the menu; the key itself is caught below
     copy->setShortcutContext(Qt::WidgetShortcut);
+    table_->installEventFilter(this);
     connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copiedRows()); });
     table_->addAction(copy);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -75,6 +77,16 @@ void SheetView::setTable(const chart::Table& table)
         }
     }
     table_->resizeColumnsToContents();
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(copiedRows());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString SheetView::copiedRows() const

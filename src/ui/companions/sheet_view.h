@@ -31,6 +31,10 @@ public:
     // spreadsheets and word processors paste a table.
     QString copiedRows() const;
 
+protected:
+    // Ctrl+C in the table copies rows, not only the current cell as the view itself would.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setTable(const chart::Table& table);
 
