@@ -11,7 +11,8 @@ namespace ui {
 // A label that shows a computed value on one line. A label cannot scroll, so a value wider
 // than the label is shown with fewer digits and its exponent ("5.4444…E+15"), rather than
 // centred and clipped at both ends, which reads as another number. The whole value is still
-// what Copy gives and what the window reads out.
+// what Copy gives and what the window reads out. Its context menu offers Copy, then its
+// actions(), such as the companion that explains the value.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
