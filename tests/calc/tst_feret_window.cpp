@@ -338,8 +338,7 @@ void TestFeretWindow::longLineScrollsSideways()
 
 void TestFeretWindow::enterPressesTheButtonThatReadsTheField_data()
 {
-    QTest::addColumn<ui::ControlName>("field");
-    QTest::addColumn<ui::ControlName>("button"); // none: Enter presses nothing
+    addEnterColumns();
     // A focused button: Return and keypad Enter press it, as Space does.
     QTest::addRow("run") << kRun << kRun;
     QTest::addRow("clear") << kClearResults << kClearResults;
@@ -347,19 +346,11 @@ void TestFeretWindow::enterPressesTheButtonThatReadsTheField_data()
         QTest::addRow("%s", field.objectName().c_str()) << field << kRun;
 }
 
-void TestFeretWindow::enterPressesTheButtonThatReadsTheField()
-{
-    QFETCH(ui::ControlName, field);
-    QFETCH(ui::ControlName, button);
-    verifyEnterPresses(field, button);
-}
+void TestFeretWindow::enterPressesTheButtonThatReadsTheField() { verifyEnterRow(); }
 
 void TestFeretWindow::tipFollowsTheCurrentValues_data()
 {
-    QTest::addColumn<Actions>("actions");
-    QTest::addColumn<ui::ControlName>("control");
-    QTest::addColumn<QString>("says");
-    QTest::addColumn<QString>("doesNotSay");
+    addTipColumns();
     // clang-format off
     QTest::addRow("exact mean") << Actions{} << kResults << "2(a+b)/π = 4.4563384" << "標準誤差";
     QTest::addRow("exact mean of new a, b") << Actions{{kLength, "1"}, {kWidth, "1"}} << kResults << "2(a+b)/π = 1.2732395" << "4.4563384";
@@ -370,16 +361,7 @@ void TestFeretWindow::tipFollowsTheCurrentValues_data()
     // clang-format on
 }
 
-void TestFeretWindow::tipFollowsTheCurrentValues()
-{
-    QFETCH(Actions, actions);
-    QFETCH(ui::ControlName, control);
-    QFETCH(QString, says);
-    QFETCH(QString, doesNotSay);
-    act(actions);
-    messages_.take();
-    verifyTip(control, says, doesNotSay);
-}
+void TestFeretWindow::tipFollowsTheCurrentValues() { verifyTipRow(); }
 
 // A run would change nothing here, and takes minutes under Wine.
 void TestFeretWindow::longTrialCountShowsItsStartOnceLeft()

@@ -114,27 +114,18 @@ void TestSettlingWindow::calculate()
 
 void TestSettlingWindow::enterPressesTheButtonThatReadsTheField_data()
 {
-    QTest::addColumn<ui::ControlName>("field");
-    QTest::addColumn<ui::ControlName>("button"); // none: Enter presses nothing
+    addEnterColumns();
     // A focused button: Return and keypad Enter press it, as Space does.
     QTest::addRow("button") << kCompute << kCompute;
     for (const ui::ControlName field : {kDiameter, kParticleDensity, kLiquidDensity, kViscosity, kGravity})
         QTest::addRow("%s", field.objectName().c_str()) << field << kCompute;
 }
 
-void TestSettlingWindow::enterPressesTheButtonThatReadsTheField()
-{
-    QFETCH(ui::ControlName, field);
-    QFETCH(ui::ControlName, button);
-    verifyEnterPresses(field, button);
-}
+void TestSettlingWindow::enterPressesTheButtonThatReadsTheField() { verifyEnterRow(); }
 
 void TestSettlingWindow::tipFollowsTheCurrentValues_data()
 {
-    QTest::addColumn<Actions>("actions");
-    QTest::addColumn<ui::ControlName>("control");
-    QTest::addColumn<QString>("says");
-    QTest::addColumn<QString>("doesNotSay");
+    addTipColumns();
     const Actions water{
         {kDiameter, "30"}, {kParticleDensity, "2"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, kCompute};
     const Actions sand{
@@ -165,16 +156,7 @@ void TestSettlingWindow::tipFollowsTheCurrentValues_data()
     // clang-format on
 }
 
-void TestSettlingWindow::tipFollowsTheCurrentValues()
-{
-    QFETCH(Actions, actions);
-    QFETCH(ui::ControlName, control);
-    QFETCH(QString, says);
-    QFETCH(QString, doesNotSay);
-    act(actions);
-    messages_.take();
-    verifyTip(control, says, doesNotSay);
-}
+void TestSettlingWindow::tipFollowsTheCurrentValues() { verifyTipRow(); }
 
 void TestSettlingWindow::velocityCanBeCopiedAndIsReadOut_data()
 {

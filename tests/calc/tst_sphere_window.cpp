@@ -238,8 +238,7 @@ void TestSphereWindow::resultDrawnWholeInASmallerSize()
 
 void TestSphereWindow::enterPressesTheButtonThatReadsTheField_data()
 {
-    QTest::addColumn<ui::ControlName>("field");
-    QTest::addColumn<ui::ControlName>("button"); // none: Enter presses nothing
+    addEnterColumns();
     // A focused button: Return and keypad Enter press it, as Space does.
     for (const ui::ControlName button : {kComputeInitial, kDivide, kClearAll})
         QTest::addRow("%s", button.objectName().c_str()) << button << button;
@@ -252,19 +251,11 @@ void TestSphereWindow::enterPressesTheButtonThatReadsTheField_data()
     // clang-format on
 }
 
-void TestSphereWindow::enterPressesTheButtonThatReadsTheField()
-{
-    QFETCH(ui::ControlName, field);
-    QFETCH(ui::ControlName, button);
-    verifyEnterPresses(field, button);
-}
+void TestSphereWindow::enterPressesTheButtonThatReadsTheField() { verifyEnterRow(); }
 
 void TestSphereWindow::tipFollowsTheCurrentValues_data()
 {
-    QTest::addColumn<Actions>("actions");
-    QTest::addColumn<ui::ControlName>("control");
-    QTest::addColumn<QString>("says");
-    QTest::addColumn<QString>("doesNotSay");
+    addTipColumns();
     const Actions divided{{kInitialDiameter, "1"}, kComputeInitial, {kDivisionCount, "3"}, kDivide};
     // clang-format off
     QTest::addRow("surface ratio") << divided << kTotalSurface << "初期表面積 S₀ の 2^(N/3) = 2 倍" << "";
@@ -276,16 +267,7 @@ void TestSphereWindow::tipFollowsTheCurrentValues_data()
     // clang-format on
 }
 
-void TestSphereWindow::tipFollowsTheCurrentValues()
-{
-    QFETCH(Actions, actions);
-    QFETCH(ui::ControlName, control);
-    QFETCH(QString, says);
-    QFETCH(QString, doesNotSay);
-    act(actions);
-    messages_.take();
-    verifyTip(control, says, doesNotSay);
-}
+void TestSphereWindow::tipFollowsTheCurrentValues() { verifyTipRow(); }
 
 void TestSphereWindow::companionFollowsEachDivision_data()
 {

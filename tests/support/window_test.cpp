@@ -64,6 +64,38 @@ void WindowTest::verifyTip(ui::ControlName control, const QString& says, const Q
     QVERIFY2(doesNotSay.isEmpty() || !tip.contains(doesNotSay), qPrintable(tip));
 }
 
+void WindowTest::addEnterColumns()
+{
+    QTest::addColumn<ui::ControlName>("field");
+    QTest::addColumn<ui::ControlName>("button"); // none: Enter presses nothing
+}
+
+void WindowTest::verifyEnterRow()
+{
+    QFETCH(ui::ControlName, field);
+    QFETCH(ui::ControlName, button);
+    verifyEnterPresses(field, button);
+}
+
+void WindowTest::addTipColumns()
+{
+    QTest::addColumn<automation::Actions>("actions");
+    QTest::addColumn<ui::ControlName>("control");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("doesNotSay");
+}
+
+void WindowTest::verifyTipRow()
+{
+    QFETCH(automation::Actions, actions);
+    QFETCH(ui::ControlName, control);
+    QFETCH(QString, says);
+    QFETCH(QString, doesNotSay);
+    act(actions);
+    messages_.take();
+    verifyTip(control, says, doesNotSay);
+}
+
 void WindowTest::verifyShowsItsStartOnceLeft(ui::ControlName field)
 {
     auto* edit = qobject_cast<QLineEdit*>(form_->control(field));

@@ -47,6 +47,11 @@ protected:
     // drawn, links that lead to the program's pages or fill fields this window has; Esc
     // closes it.
     void verifyHelpPage(const QString& title, const QString& example, int pictures);
+    // The same two as data-driven tests: the columns for a test's _data(), the check of a row.
+    static void addEnterColumns(); // field, button
+    void verifyEnterRow();
+    static void addTipColumns(); // actions (done first), control, says, doesNotSay
+    void verifyTipRow();
     // The companion, opened as Ctrl+G opens it.
     ui::ChartCompanion& companion();
     // What it shows: the first line its first chart says (empty while it draws nothing), and
