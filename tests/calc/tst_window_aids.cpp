@@ -191,6 +191,11 @@ void TestWindowAids::helpLinksFillFieldsAsTyped()
     for (QLineEdit* field : form_->findChildren<QLineEdit*>())
         shown << field->text();
     QCOMPARE(shown, fields);
+    if (settlingWindow) {
+        // Filled, a field shows its start, not its tail: "0.01002", not ".01002".
+        for (const auto& [name, value] : QUrlQuery(QUrl(href)).queryItems())
+            QCOMPARE(form_->findChild<QLineEdit*>(name)->cursorPosition(), 0);
+    }
     QCOMPARE(velocity(), computed);
 }
 

@@ -48,9 +48,12 @@ void HelpWindow::fill(const QUrl& link)
         auto* field = owner->findChild<QLineEdit*>(name);
         if (!field || field->isReadOnly())
             continue;
-        // Through the editing path, so the window treats it as typed.
+        // Through the editing path, so the window treats it as typed; shown from its start,
+        // as a field is once the student has left it.
         field->selectAll();
         field->insert(value);
+        if (!field->hasFocus())
+            field->setCursorPosition(0);
     }
 }
 
