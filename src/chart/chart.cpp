@@ -12,7 +12,7 @@
 namespace chart {
 namespace {
 
-constexpr int kMostLabels = 8; // beyond this a logarithmic axis labels every other decade
+constexpr double kMostLabels = 8; // labelled decades on a logarithmic axis, at most about
 
 std::vector<Tick> decadeTicks(const Axis& axis)
 {
@@ -21,9 +21,12 @@ std::vector<Tick> decadeTicks(const Axis& axis)
     const double last = std::ceil(std::log10(axis.high));
     if (!std::isfinite(first) || !std::isfinite(last) || last - first > 650)
         return marks;
-    const int every = last - first > kMostLabels ? 2 : 1;
+    // Labels at most every so many decades, so that they never crowd; minor ticks only while
+    // there is room for them.
+    const int every = std::max(1, static_cast<int>(std::ceil((last - first) / kMostLabels)));
+    const int multiples = last - first > 2 * kMostLabels ? 1 : 9;
     for (int decade = static_cast<int>(first); decade <= static_cast<int>(last); ++decade) {
-        for (int multiple = 1; multiple < 10; ++multiple) {
+        for (int multiple = 1; multiple <= multiples; ++multiple) {
             const double value = multiple * std::pow(10.0, decade);
             if (value < axis.low * (1 - 1e-12) || value > axis.high * (1 + 1e-12))
                 continue;
@@ -55,12 +58,13 @@ std::vector<Tick> linearTicks(const Axis& axis)
         }
     }
     const double first = std::ceil(axis.low / step) * step;
-    // Counted, not stepped to the end: near a huge value a tiny step would not advance.
-    const double count = std::floor((axis.high - first) / step) + 1;
+    // Counted, not stepped to the end: near a huge value a tiny step would not advance. In
+    // halves: the span from -1e308 to 1e308 overflows.
+    const double count = std::floor((axis.high / 2 - first / 2) / (step / 2)) + 1;
     const int decimals = static_cast<int>(std::clamp(-std::floor(std::log10(step)), 0.0, 400.0));
     const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
     for (int i = 0; std::isfinite(count) && i < std::min(count, 20.0); ++i) {
-        double value = first + i * step;
+        double value = 2 * (first / 2 + i * (step / 2)); // in halves, as above
         if (std::abs(value) < step / 2)
             value = 0; // no "-0.0" from rounding
         const bool plain = std::abs(value) < 1e7 && decimals <= 7;

@@ -62,6 +62,7 @@ Drawn draw(ui::ChartView& view, chart::Chart chart)
 
 Q_DECLARE_METATYPE(Mark)
 Q_DECLARE_METATYPE(chart::Chart)
+Q_DECLARE_METATYPE(chart::Axis)
 
 // Descriptions drawn into a picture: where their marks, curves, regions and bands fall, and
 // what they tell a screen reader.
@@ -74,6 +75,8 @@ private slots:
     void decadesAreEvenlySpaced();
     void extremeValuesStillDraw_data();
     void extremeValuesStillDraw();
+    void ticksNeverCrowd_data();
+    void ticksNeverCrowd();
     void describedInWords_data();
     void describedInWords();
 };
@@ -165,6 +168,31 @@ void TestChartView::extremeValuesStillDraw()
     const QPoint where = view.position({10, mean}).toPoint();
     QVERIFY2(view.rect().contains(where), qPrintable(QString("%1, %2").arg(where.x()).arg(where.y())));
     QCOMPARE(drawn.picture.pixelColor(where), drawn.accent);
+}
+
+void TestChartView::ticksNeverCrowd_data()
+{
+    QTest::addColumn<chart::Axis>("axis");
+    QTest::addColumn<QStringList>("labels");
+    // clang-format off
+    QTest::addRow("drag curve: every decade") << chart::Axis{"Re", chart::Scale::Logarithmic, 1e-3, 1e5} << QStringList{"10^-3", "10^-2", "10^-1", "1", "10", "10^2", "10^3", "10^4", "10^5"};
+    QTest::addRow("nine decades: every other") << chart::Axis{"v", chart::Scale::Logarithmic, 1e-5, 1e4} << QStringList{"10^-4", "10^-2", "1", "10^2", "10^4"};
+    QTest::addRow("the doubles' span: a few") << chart::Axis{"v", chart::Scale::Logarithmic, 1e-300, 1e300} << QStringList{"10^-300", "10^-225", "10^-150", "10^-75", "1", "10^75", "10^150", "10^225", "10^300"};
+    QTest::addRow("linear: 1, 2 or 5 apart") << chart::Axis{"mean", chart::Scale::Linear, 3.8, 5.1} << QStringList{"4.0", "4.5", "5.0"};
+    QTest::addRow("linear, span beyond the doubles") << chart::Axis{"mean", chart::Scale::Linear, -1.2e308, 1.2e308} << QStringList{"-1E+308", "-5E+307", "0", "5E+307", "1E+308"};
+    // clang-format on
+}
+
+void TestChartView::ticksNeverCrowd()
+{
+    QFETCH(chart::Axis, axis);
+    QFETCH(QStringList, labels);
+    QStringList shown;
+    for (const chart::Tick& tick : chart::ticks(axis)) {
+        if (!tick.label.empty())
+            shown << QString::fromStdString(tick.label);
+    }
+    QCOMPARE(shown, labels);
 }
 
 void TestChartView::describedInWords_data()

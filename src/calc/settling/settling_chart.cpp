@@ -35,8 +35,8 @@ template <class Y> std::vector<chart::Point> sampled(double low, double high, Y 
     return points;
 }
 
-// Decades rounded out from the least to the greatest positive, finite value, never inside
-// the range given.
+// The axis stretched to take in every positive, finite value, its ends rounded out to whole
+// decades.
 chart::Axis widened(chart::Axis axis, const std::vector<double>& values)
 {
     double low = axis.low, high = axis.high;
