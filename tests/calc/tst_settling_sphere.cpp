@@ -7,6 +7,7 @@
 #include "calc/sphere/sphere_chart.h"
 #include "numtext/numtext.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -54,6 +55,8 @@ private slots:
     void divisionWithoutAFiniteResult();
     void particleOnTheDragCurve_data();
     void particleOnTheDragCurve();
+    void particleSaidWithoutEmptyFigures_data();
+    void particleSaidWithoutEmptyFigures();
     void surfaceRows_data();
     void surfaceRows();
 };
@@ -344,6 +347,33 @@ void TestSettlingAndSphere::particleOnTheDragCurve()
         qPrintable(words));
     QVERIFY2(words.contains("Re = " + QString::fromStdString(numtext::significantFigures(realReynolds, 3))),
         qPrintable(words));
+}
+
+// What cannot be told is left out, never shown as "C_D = " with nothing after it.
+void TestSettlingAndSphere::particleSaidWithoutEmptyFigures_data()
+{
+    QTest::addColumn<double>("micrometres");
+    QTest::addColumn<double>("viscosity");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("doesNotSay");
+    // clang-format off
+    QTest::addRow("at rest: no drag coefficient") << 0.0 << 0.01 << "ストークスの式: v = 0 cm/s, Re = 0\n" << "C_D = 24/Re";
+    QTest::addRow("Re too large to tell") << 30.0 << 1e-308 << "ストークスの式: v = " << "Re = ,";
+    QTest::addRow("the example, every figure") << 200.0 << 0.01 << "Re = 7.19, C_D = 24/Re = 3.34" << "= ,";
+    // clang-format on
+}
+
+void TestSettlingAndSphere::particleSaidWithoutEmptyFigures()
+{
+    QFETCH(double, micrometres);
+    QFETCH(double, viscosity);
+    QFETCH(QString, says);
+    QFETCH(QString, doesNotSay);
+    const settling::Inputs in{micrometres / settling::kMicrometresPerCentimetre, 2.65, 1, viscosity, 980};
+    const QString words = QString::fromStdString(chart::describe(settling::settlingSheet(in).charts.at(0)));
+    QVERIFY2(words.contains(says), qPrintable(words));
+    QVERIFY2(!words.contains(doesNotSay), qPrintable(words));
+    QVERIFY2(!words.contains(QRegularExpression("= (,|$)", QRegularExpression::MultilineOption)), qPrintable(words));
 }
 
 // The companion's table against the surfaces worked out apart: S_N = pi D^2 2^(N/3) and

@@ -83,10 +83,17 @@ std::string timeOf(double velocity)
     return ", " + figure(kSettlingHeight) + " cm に " + figure(seconds) + " s";
 }
 
+// ", Re = 7.19", or nothing for a figure too large to tell.
+std::string told(const std::string& name, double value)
+{
+    return std::isfinite(value) ? ", " + name + " = " + figure(value) : "";
+}
+
 std::string stokesSaid(const Particle& p)
 {
+    // A particle at rest (d = 0) has no drag coefficient to tell.
     return "ストークスの式: v = " + figure(p.stokesVelocity) + " cm/s" + timeOf(p.stokesVelocity)
-        + ", Re = " + figure(p.stokesReynolds) + ", C_D = 24/Re = " + figure(24 / p.stokesReynolds);
+        + told("Re", p.stokesReynolds) + (p.stokesReynolds > 0 ? told("C_D = 24/Re", 24 / p.stokesReynolds) : "");
 }
 
 std::string realSaid(const Particle& p)
@@ -94,8 +101,8 @@ std::string realSaid(const Particle& p)
     if (!p.drag)
         return "実際の速度は求められません。";
     return std::string(p.drag->approximate ? "ニュートン域の概算" : "シラー・ナウマンの式")
-        + ": v = " + figure(p.drag->velocity) + " cm/s" + timeOf(p.drag->velocity)
-        + ", Re = " + figure(p.drag->reynolds) + ", C_D = " + figure(p.dragCoefficient);
+        + ": v = " + figure(p.drag->velocity) + " cm/s" + timeOf(p.drag->velocity) + told("Re", p.drag->reynolds)
+        + told("C_D", p.dragCoefficient);
 }
 
 chart::Chart dragChart(const Inputs& in, const Particle& p)
