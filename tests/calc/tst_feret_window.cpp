@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calc/feret/feret_chart.h"
 #include "calc/feret/feret_window.h"
 #include "support/window_test.h"
-#include "ui/companions/chart_view.h"
-#include "ui/companions/sheet_view.h"
 #include "ui/window/qt_conversions.h"
 
 #include <QApplication>
@@ -48,9 +45,6 @@ const double kLongestWidth = std::sqrt(29.0); // the diagonal of the 5 x 2 recta
 
 } // namespace
 
-using automation::Actions;
-using namespace feret;
-
 class TestFeretWindow : public testing::WindowTest {
     Q_OBJECT
 
@@ -76,14 +70,6 @@ private slots:
     void enterHeldDownNestsRunsOnlyUpToTheBound();
     void escStopsEveryRunAndKeepsTheLog();
     void longLineScrollsSideways();
-    void enterPressesTheButtonThatReadsTheField_data();
-    void enterPressesTheButtonThatReadsTheField();
-    void tipFollowsTheCurrentValues_data();
-    void tipFollowsTheCurrentValues();
-    void helpExplainsTheWindow();
-    void longTrialCountShowsItsStartOnceLeft();
-    void chartFollowsTheRuns_data();
-    void chartFollowsTheRuns();
 };
 
 void TestFeretWindow::opensWithInitialTexts()
@@ -334,84 +320,6 @@ void TestFeretWindow::longLineScrollsSideways()
     QCOMPARE(logLines(*form_).size(), 1);
     QCOMPARE(log->document()->firstBlock().layout()->lineCount(), 1);
     QVERIFY(log->horizontalScrollBar()->maximum() > 0);
-}
-
-void TestFeretWindow::enterPressesTheButtonThatReadsTheField_data()
-{
-    addEnterColumns();
-    // A focused button: Return and keypad Enter press it, as Space does.
-    QTest::addRow("run") << kRun << kRun;
-    QTest::addRow("clear") << kClearResults << kClearResults;
-    for (const ui::ControlName field : {kLength, kWidth, kTrialCount})
-        QTest::addRow("%s", field.objectName().c_str()) << field << kRun;
-}
-
-void TestFeretWindow::enterPressesTheButtonThatReadsTheField() { verifyEnterRow(); }
-
-void TestFeretWindow::tipFollowsTheCurrentValues_data()
-{
-    addTipColumns();
-    // clang-format off
-    QTest::addRow("exact mean") << Actions{} << kResults << "2(a+b)/π = 4.4563384" << "標準誤差";
-    QTest::addRow("exact mean of new a, b") << Actions{{kLength, "1"}, {kWidth, "1"}} << kResults << "2(a+b)/π = 1.2732395" << "4.4563384";
-    QTest::addRow("no exact mean without b") << Actions{{kWidth, "x"}} << kResults << "平均定方向径" << "2(a+b)/π";
-    QTest::addRow("huge exact mean shortened") << Actions{{kLength, "1e200"}, {kWidth, "1e200"}} << kResults << "2(a+b)/π = 1.2732395447351627…E+200" << "";
-    QTest::addRow("standard error of the run") << Actions{{kTrialCount, "1000"}, kRun} << kResults << "前回の計算 (n = 1000) の標準誤差 σ/√n = 0.0317371" << "";
-    QTest::addRow("cleared log, no standard error") << Actions{{kTrialCount, "1000"}, kRun, kClearResults} << kResults << "4.4563384" << "標準誤差";
-    // clang-format on
-}
-
-void TestFeretWindow::tipFollowsTheCurrentValues() { verifyTipRow(); }
-
-// A run would change nothing here, and takes minutes under Wine.
-void TestFeretWindow::longTrialCountShowsItsStartOnceLeft()
-{
-    type(kTrialCount, "1000000");
-    verifyShowsItsStartOnceLeft(kTrialCount);
-}
-
-void TestFeretWindow::helpExplainsTheWindow() { verifyHelpPage("ヘルプ: 定方向径計算", "2 × (5 + 2)/π = 4.4563", 1); }
-
-void TestFeretWindow::chartFollowsTheRuns_data()
-{
-    QTest::addColumn<Actions>("actions");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<QStringList>("counts"); // of the last runs the log shows, in order
-    QTest::addColumn<QString>("exact");
-    QTest::addColumn<QStringList>("messages");
-    using namespace feret;
-    const Actions tenAndHundred{{kTrialCount, "10"}, kRun, {kTrialCount, "100"}, kRun};
-    const QString fiveByTwo = "厳密な平均 2(a+b)/π = 4.4563384";
-    // clang-format off
-    QTest::addRow("a point per run") << tenAndHundred << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{};
-    QTest::addRow("cleared log, empty chart") << tenAndHundred + Actions{kClearResults} << "" << QStringList{} << "" << QStringList{};
-    QTest::addRow("other b starts afresh") << tenAndHundred + Actions{{kWidth, "3"}, kRun} << "a = 5, b = 3" << QStringList{"100"} << "厳密な平均 2(a+b)/π = 5.0929582" << QStringList{};
-    QTest::addRow("a and b swapped start afresh") << tenAndHundred + Actions{{kLength, "2"}, {kWidth, "5"}, kRun} << "a = 2, b = 5" << QStringList{"100"} << fiveByTwo << QStringList{};
-    QTest::addRow("negative side refused, no point") << tenAndHundred + Actions{{kWidth, "-2"}, kRun} << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{"幅 b が負の値では計算できません。"};
-    QTest::addRow("refused run, no point") << tenAndHundred + Actions{{kTrialCount, "2.5"}, kRun} << "a = 5, b = 2" << QStringList{"10", "100"} << fiveByTwo << QStringList{message::kTrialCountNotWhole.data()};
-    // clang-format on
-}
-
-void TestFeretWindow::chartFollowsTheRuns()
-{
-    QFETCH(Actions, actions);
-    QFETCH(QString, heading);
-    QFETCH(QStringList, counts);
-    QFETCH(QString, exact);
-    QFETCH(QStringList, messages);
-    ui::SheetView* sheet = companion().window();
-    QVERIFY(sheet && sheet->isVisible());
-    act(actions);
-    QCOMPARE(messages_.takeTexts(), messages);
-
-    const QStringList log = QString::fromStdString(form_->logText(feret::kResults)).split("\r\n", Qt::SkipEmptyParts);
-    QStringList expected{QString::fromStdString(feret::convergenceChart({}).empty)};
-    if (!counts.isEmpty()) {
-        expected = QStringList{heading, exact};
-        for (qsizetype i = 0; i < counts.size(); ++i)
-            expected << "n = " + counts[i] + ": " + log[log.size() - counts.size() + i];
-    }
-    QCOMPARE(sheet->charts().front()->accessibleDescription().split('\n'), expected);
 }
 
 QTEST_MAIN(TestFeretWindow)

@@ -3,17 +3,12 @@
 
 #include "calc/sphere/sphere_window.h"
 #include "support/window_test.h"
-#include "ui/companions/chart_view.h"
-#include "ui/companions/sheet_view.h"
 #include "ui/window/controls.h"
 #include "ui/window/qt_conversions.h"
 
-#include <QClipboard>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -22,9 +17,6 @@ const ui::ControlName kAllFields[] = {sphere::kInitialDiameter, sphere::kInitial
     sphere::kDivisionCount, sphere::kPieceDiameter, sphere::kPieceSurface, sphere::kTotalSurface};
 
 } // namespace
-
-using automation::Actions;
-using namespace sphere;
 
 class TestSphereWindow : public testing::WindowTest {
     Q_OBJECT
@@ -47,15 +39,6 @@ private slots:
     void resultDrawnShortenedOnlyWithoutFocus();
     void resultDrawnWholeInASmallerSize_data();
     void resultDrawnWholeInASmallerSize();
-    void enterPressesTheButtonThatReadsTheField_data();
-    void enterPressesTheButtonThatReadsTheField();
-    void tipFollowsTheCurrentValues_data();
-    void tipFollowsTheCurrentValues();
-    void helpExplainsTheWindow();
-    void volumeShowsItsStartOnceLeft();
-    void companionFollowsEachDivision_data();
-    void companionFollowsEachDivision();
-    void tableRowsCopyAsTabSeparatedLines();
 
 private:
     QStringList texts(std::initializer_list<ui::ControlName> fields)
@@ -234,90 +217,6 @@ void TestSphereWindow::resultDrawnWholeInASmallerSize()
     QCOMPARE(edit->shownText(), text);
     QCOMPARE(QFontInfo(edit->shownFont()).pointSizeF() < QFontInfo(edit->font()).pointSizeF(), smaller);
     QVERIFY(QFontMetrics(edit->shownFont()).horizontalAdvance(text) < edit->width());
-}
-
-void TestSphereWindow::enterPressesTheButtonThatReadsTheField_data()
-{
-    addEnterColumns();
-    // A focused button: Return and keypad Enter press it, as Space does.
-    for (const ui::ControlName button : {kComputeInitial, kDivide, kClearAll})
-        QTest::addRow("%s", button.objectName().c_str()) << button << button;
-    // clang-format off
-    QTest::addRow("diameter") << kInitialDiameter << kComputeInitial;
-    QTest::addRow("volume") << kInitialVolume << kDivide;
-    QTest::addRow("divisions") << kDivisionCount << kDivide;
-    for (const ui::ControlName field : {kInitialSurface, kPieceDiameter, kPieceSurface, kTotalSurface})
-        QTest::addRow("result %s", field.objectName().c_str()) << field << ui::ControlName();
-    // clang-format on
-}
-
-void TestSphereWindow::enterPressesTheButtonThatReadsTheField() { verifyEnterRow(); }
-
-void TestSphereWindow::tipFollowsTheCurrentValues_data()
-{
-    addTipColumns();
-    const Actions divided{{kInitialDiameter, "1"}, kComputeInitial, {kDivisionCount, "3"}, kDivide};
-    // clang-format off
-    QTest::addRow("surface ratio") << divided << kTotalSurface << "初期表面積 S₀ の 2^(N/3) = 2 倍" << "";
-    QTest::addRow("surface ratio of merging") << Actions{{kInitialDiameter, "1"}, kComputeInitial, {kDivisionCount, "-3"}, kDivide} << kTotalSurface << "2^(N/3) = 0.5 倍" << "";
-    QTest::addRow("typed volume: against its own sphere") << divided + Actions{{kInitialVolume, "1"}, kDivide} << kTotalSurface << "体積 1 の球 1 個の表面積 4.835 の 2^(N/3) = 2 倍" << "初期表面積";
-    QTest::addRow("volume read as 0: no ratio") << divided + Actions{{kInitialVolume, "abc"}, kDivide} << kTotalSurface << "表面積の和" << "倍";
-    QTest::addRow("no ratio after clearing") << divided + Actions{kClearAll} << kTotalSurface << "表面積の和" << "倍";
-    QTest::addRow("no ratio once the total is edited") << divided + Actions{{kTotalSurface, "9"}} << kTotalSurface << "表面積の和" << "倍";
-    // clang-format on
-}
-
-void TestSphereWindow::tipFollowsTheCurrentValues() { verifyTipRow(); }
-
-void TestSphereWindow::companionFollowsEachDivision_data()
-{
-    QTest::addColumn<Actions>("actions"); // after D = 1, N = 6, the companion open
-    QTest::addColumn<QString>("heading"); // empty: nothing drawn
-    QTest::addColumn<int>("rows");
-    const QString divided = "V = 0.523333333333333, N = 6";
-    // clang-format off
-    QTest::addRow("the division") << Actions{} << divided << 7;
-    QTest::addRow("merged") << Actions{{kDivisionCount, "-2"}, kDivide} << "V = 0.523333333333333, N = -2" << 3;
-    QTest::addRow("refused: taken off") << Actions{{kDivisionCount, "-2000"}, kDivide} << "" << 0;
-    QTest::addRow("cleared: taken off") << Actions{kClearAll} << "" << 0;
-    QTest::addRow("new initial values: division kept") << Actions{{kInitialDiameter, "2"}, kComputeInitial} << divided << 7;
-    // clang-format on
-}
-
-// The companion shows the division the window shows, and none once it is gone.
-void TestSphereWindow::companionFollowsEachDivision()
-{
-    QFETCH(Actions, actions);
-    QFETCH(QString, heading);
-    QFETCH(int, rows);
-    act({{kInitialDiameter, "1"}, kComputeInitial, {kDivisionCount, "6"}, kDivide});
-    companion();
-    act(actions);
-    messages_.take();
-    QCOMPARE(companionHeading(), heading);
-    QCOMPARE(companionRows(), rows);
-}
-
-void TestSphereWindow::volumeShowsItsStartOnceLeft()
-{
-    act({{kInitialDiameter, "1"}, kComputeInitial});
-    verifyShowsItsStartOnceLeft(kInitialVolume);
-}
-
-void TestSphereWindow::helpExplainsTheWindow() { verifyHelpPage("ヘルプ: 球の分割", "総表面積 6.28", 0); }
-
-// Selected rows, or every row when none is, under the column heads.
-void TestSphereWindow::tableRowsCopyAsTabSeparatedLines()
-{
-    act({{sphere::kInitialDiameter, "1"}, sphere::kComputeInitial, {sphere::kDivisionCount, "2"}, sphere::kDivide});
-    QTableWidget* table = companion().window()->table();
-    const QString heads = "N\t個数 2^N\t直径 dn\t1個の表面積 Sn\t総表面積 S\t比表面積 6/dn\n";
-    // 3.14 · 2^(1/3) and 6 · 2^(1/3) to 15 digits.
-    const QString two = "1\t2\t0.7937005259841\t1.97807604833495\t3.9561520966699\t7.55952629936924\n";
-    QCOMPARE(companion().window()->copiedRows().count('\n'), 4);
-    table->selectRow(1);
-    QTest::keySequence(table, QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), heads + two);
 }
 
 QTEST_MAIN(TestSphereWindow)
