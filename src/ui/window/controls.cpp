@@ -163,11 +163,16 @@ void shrinkToFit(QAbstractButton* button)
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (!actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(actions());
-    }
+    appendActions(*menu, *this);
     menu->exec(event->globalPos());
+}
+
+void appendActions(QMenu& menu, const QWidget& control)
+{
+    if (control.actions().isEmpty())
+        return;
+    menu.addSeparator();
+    menu.addActions(control.actions());
 }
 
 } // namespace ui

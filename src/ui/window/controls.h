@@ -11,6 +11,8 @@
 
 // The Qt widgets that stand for the layout tables' kinds of control, where Qt's own behave
 // otherwise than students expect.
+class QMenu;
+
 namespace ui {
 
 // A text box. Without focus it shows its first characters: a long number scrolled to its
@@ -78,5 +80,9 @@ protected:
 // Shrinks a button's font, keeping its family, to the largest size at which its caption fits
 // the button's fixed rectangle; a caption that fits keeps the size it has.
 void shrinkToFit(QAbstractButton* button);
+
+// A control's context menu: after its own entries, the control's actions(), such as the
+// companion that explains what it shows.
+void appendActions(QMenu& menu, const QWidget& control);
 
 } // namespace ui

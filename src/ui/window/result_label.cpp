@@ -3,6 +3,8 @@
 
 #include "ui/window/result_label.h"
 
+#include "ui/window/controls.h"
+
 #include "ui/desktop/fitting_text.h"
 
 #include <QClipboard>
@@ -55,10 +57,7 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
     QAction* copy
         = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, &ResultLabel::copyValue);
     copy->setShortcut(QKeySequence::Copy);
-    if (!actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(actions());
-    }
+    appendActions(*menu, *this);
     menu->popup(event->globalPos());
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/window/result_log.h"
 
+#include "ui/window/controls.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextCursor>
@@ -35,10 +37,7 @@ QString ResultLog::lines() const { return toPlainText().replace('\n', QStringLit
 void ResultLog::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(actions());
-    }
+    appendActions(*menu, *this);
     menu->exec(event->globalPos());
 }
 
