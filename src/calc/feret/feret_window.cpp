@@ -129,12 +129,7 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kClearResults, clearResults},
 };
 
-void addConvergence(ui::Form& form)
-{
-    auto* convergence = new Convergence(form, kCompanion, convergenceSheet);
-    QObject::connect(&form, &ui::Form::logCleared, convergence,
-        [convergence] { convergence->change([](RunRecord& record) { record = {}; }); });
-}
+void addConvergence(ui::Form& form) { new Convergence(form, kCompanion, convergenceSheet); }
 
 } // namespace
 

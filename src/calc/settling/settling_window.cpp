@@ -11,8 +11,6 @@
 #include "ui/companions/following.h"
 #include "ui/window/click_handler.h"
 
-#include <QLabel>
-
 #include <cmath>
 #include <optional>
 
@@ -189,15 +187,7 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kCompute, computeVelocity},
 };
 
-// A velocity emptied by a refusal takes its particle off the drawing.
-void addDrawing(ui::Form& form)
-{
-    auto* drawing = new Drawing(form, kCompanion, settlingSheet);
-    QObject::connect(&form, &ui::Form::resultWritten, drawing, [&form, drawing](QWidget* control) {
-        if (control == form.control(kVelocity) && static_cast<QLabel*>(control)->text().isEmpty())
-            drawing->change([](std::optional<Inputs>& shown) { shown.reset(); });
-    });
-}
+void addDrawing(ui::Form& form) { new Drawing(form, kCompanion, settlingSheet); }
 
 } // namespace
 

@@ -153,15 +153,7 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kClearAll, clearAll},
 };
 
-// A total emptied by a refusal or by 数値クリア takes the division off the companion.
-void addGrowth(ui::Form& form)
-{
-    auto* growth = new Growth(form, kCompanion, surfaceSheet);
-    QObject::connect(&form, &ui::Form::resultWritten, growth, [&form, growth](QWidget* control) {
-        if (control == form.control(kTotalSurface) && form.text(kTotalSurface).empty())
-            growth->change([](std::optional<Divided>& shown) { shown.reset(); });
-    });
-}
+void addGrowth(ui::Form& form) { new Growth(form, kCompanion, surfaceSheet); }
 
 } // namespace
 

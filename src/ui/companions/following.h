@@ -17,10 +17,22 @@ template <class Record> class Following : public ChartCompanion {
 public:
     using Describe = chart::Sheet (*)(const Record& record);
 
+    // The record is forgotten when the handlers empty the result it explains, as a refusal or
+    // clearing does.
     Following(Form& form, const CompanionLayout& layout, Describe describe)
         : ChartCompanion(form, layout),
           describe_(describe)
     {
+        QWidget* result = form.control(layout.anchor);
+        const auto forget = [this] { change([](Record& record) { record = {}; }); };
+        QObject::connect(&form, &Form::logCleared, this, [result, forget](QWidget* log) {
+            if (log == result)
+                forget();
+        });
+        QObject::connect(&form, &Form::resultWritten, this, [result, forget](QWidget* written) {
+            if (written == result && written->property("text").toString().isEmpty())
+                forget();
+        });
     }
 
     static Following& of(Form& form)
