@@ -9,6 +9,7 @@
 #include "app/calculators.h"
 #include "app/command_line.h"
 #include "app/menu_window.h"
+#include "calc/calculator_form.h"
 #include "calc/feret/feret.h"
 #include "calc/feret/feret_window.h"
 #include "calc/feret/uniform_source.h"

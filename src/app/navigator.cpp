@@ -3,6 +3,8 @@
 
 #include "app/navigator.h"
 
+#include "calc/calculator_form.h"
+
 #include "ui/desktop/placement.h"
 
 #include <QApplication>

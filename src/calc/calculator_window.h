@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "ui/window/click_handler.h"
 #include "ui/window/layout.h"
+#include "ui/window/panel.h"
+
+#include <memory>
 
 #include <span>
 #include <string_view>
@@ -24,15 +26,12 @@ inline constexpr std::string_view kValuesTooLarge = "値が大きすぎて計算
 } // namespace message
 
 // What a calculator's window is: its table, what its buttons do, and the companion that
-// shows why its results are what they are.
+// shows why its results are what they are, drawn from the record the window keeps.
 struct Definition {
     const ui::FormLayout& window;
     std::span<const ui::ClickHandler> handlers;
-    void (*addCompanion)(ui::Form& form);
+    ui::CompanionLayout companion;
+    std::unique_ptr<ui::Kept> (*keep)();
 };
-
-// A new window of the calculator with its initial texts, its handlers connected, its help on
-// F1 and its companion on Ctrl+G.
-ui::Form* create(const Definition& calculator);
 
 } // namespace calculator_window

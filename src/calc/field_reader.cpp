@@ -34,7 +34,7 @@ std::string problemMessage(std::string_view displayName, FieldProblem problem)
     return std::string(displayName) + (endsLatin ? " " : "") + std::string(predicate);
 }
 
-FieldReader::FieldReader(const ui::Form& form, Parse parse)
+FieldReader::FieldReader(const ui::Panel& form, Parse parse)
     : form_(form),
       parse_(parse)
 {

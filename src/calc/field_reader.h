@@ -4,7 +4,7 @@
 #pragma once
 
 #include "numtext/numtext.h"
-#include "ui/window/form.h"
+#include "ui/window/panel.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +26,7 @@ class FieldReader {
 public:
     using Parse = numtext::Number (*)(std::string_view text);
 
-    FieldReader(const ui::Form& form, Parse parse);
+    FieldReader(const ui::Panel& form, Parse parse);
 
     // The field's number, or 0 when it has a problem; its description names it in the message.
     double operator()(ui::ControlName field);
@@ -40,7 +40,7 @@ public:
 private:
     void note(ui::ControlName field, FieldProblem problem);
 
-    const ui::Form& form_;
+    const ui::Panel& form_;
     Parse parse_;
     std::optional<std::string> problem_;
 };

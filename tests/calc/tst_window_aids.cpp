@@ -3,6 +3,7 @@
 
 #include "app/calculators.h"
 #include "app/menu_window.h"
+#include "calc/calculator_form.h"
 #include "calc/feret/feret_chart.h"
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"

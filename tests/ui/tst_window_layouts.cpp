@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/calculators.h"
 #include "app/menu_window.h"
+#include "calc/calculator_form.h"
 #include "scenes.h"
 #include "ui/desktop/contrast.h"
 #include "ui/window/qt_conversions.h"

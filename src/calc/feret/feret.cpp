@@ -30,13 +30,13 @@ Count classifyCount(double n)
 std::optional<double> meanWidth(
     double a, double b, std::uint64_t n, const std::function<float()>& draw, const std::function<bool()>& keepGoing)
 {
-    double sum = 0;
-    for (std::uint64_t trial = 0; trial < n; ++trial) {
+    Trials trials(a, b, n);
+    while (!trials.done()) {
         if (!keepGoing())
             return std::nullopt;
-        sum += trialWidth(a, b, draw());
+        trials.take(draw());
     }
-    return sum / static_cast<double>(n);
+    return trials.mean();
 }
 
 double exactMean(double a, double b) { return 2 * (a + b) / std::numbers::pi; }

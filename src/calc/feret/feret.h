@@ -25,9 +25,33 @@ enum class Count { Whole, Zero, NotWhole, TooLarge };
 inline constexpr double kMostTrials = 0x1p53;
 Count classifyCount(double n);
 
-// The mean of trialWidth over n trials. Before each trial keepGoing() is asked; once it
-// answers false the run is abandoned and nullopt returned. The mean may be infinite or
-// NaN when a or b is huge.
+// The mean of trialWidth over n trials, taken one at a time so that whoever drives them can
+// answer the user between trials. The mean may be infinite or NaN when a or b is huge.
+class Trials {
+public:
+    Trials(double a, double b, std::uint64_t n)
+        : a_(a),
+          b_(b),
+          n_(n)
+    {
+    }
+    bool done() const { return taken_ == n_; }
+    void take(float draw)
+    {
+        sum_ += trialWidth(a_, b_, draw);
+        ++taken_;
+    }
+    double mean() const { return sum_ / static_cast<double>(n_); }
+
+private:
+    double a_, b_;
+    std::uint64_t n_;
+    std::uint64_t taken_ = 0;
+    double sum_ = 0;
+};
+
+// All n trials at once. Before each trial keepGoing() is asked; once it answers false the run
+// is abandoned and nullopt returned.
 std::optional<double> meanWidth(
     double a, double b, std::uint64_t n, const std::function<float()>& draw, const std::function<bool()>& keepGoing);
 

@@ -9,11 +9,11 @@
 #include "calc/feret/uniform_source.h"
 #include "calc/field_reader.h"
 #include "numtext/numtext.h"
-#include "ui/companions/following.h"
-#include "ui/window/click_handler.h"
+#include "ui/window/panel.h"
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace feret {
 namespace {
@@ -46,14 +46,10 @@ constexpr ui::Control kControls[] = {
 
 constexpr std::string_view kCountSymbol = "n"; // as messages name the trial count
 
-// The runs' means against their counts, beside the log.
-constexpr ui::CompanionLayout kCompanion{"収束の様子", "グラフを表示", kResults};
-using Convergence = ui::Following<RunRecord>;
-
 chart::Sheet convergenceSheet(const RunRecord& record) { return {{convergenceChart(record)}}; }
 
 // The mean the runs approach, for the a and b typed now.
-std::string exactMeanNote(const ui::Form& form)
+std::string exactMeanNote(const ui::Panel& form)
 {
     const numtext::Number a = numtext::strictCoerce(form.text(kLength));
     const numtext::Number b = numtext::strictCoerce(form.text(kWidth));
@@ -82,60 +78,90 @@ std::string standardErrorNote(double a, double b, double n)
         + ") の標準誤差 σ/√n = " + numtext::shortenedTo(error, ui::kLongestFigure);
 }
 
-void appendMeanDiameter(ui::Form& form)
+// The trials of one click, one per step; the mean's line is added once they are all taken.
+class MeanDiameterRun final : public ui::Run {
+public:
+    MeanDiameterRun(double a, double b, double n)
+        : a_(a),
+          b_(b),
+          n_(n),
+          trials_(a, b, static_cast<std::uint64_t>(n))
+    {
+    }
+
+    bool step() override
+    {
+        trials_.take(processUniformSource().next());
+        return !trials_.done();
+    }
+
+    void finish(ui::Panel& form) override
+    {
+        const double mean = trials_.mean();
+        if (!std::isfinite(mean))
+            return form.refuse(message::kSidesTooLarge);
+        form.appendLine(kResults, numtext::fixedDecimal(mean, kMeanPattern));
+        form.setNote(kResults, standardErrorNote(a_, b_, n_));
+        const RunSeries series{"a = " + numtext::generalFormat(a_) + ", b = " + numtext::generalFormat(b_),
+            exactMean(a_, b_), standardError(a_, b_, 1)};
+        form.change<RunRecord>([&](RunRecord& record) { record.add(series, {n_, mean}); });
+    }
+
+private:
+    double a_, b_, n_;
+    Trials trials_;
+};
+
+std::unique_ptr<ui::Run> refused(ui::Panel& form, std::string_view message)
+{
+    form.refuse(message);
+    return nullptr;
+}
+
+std::unique_ptr<ui::Run> startMeanDiameter(ui::Panel& form)
 {
     if (form.text(kTrialCount).empty())
-        return form.refuse(message::kNoTrialCount);
+        return refused(form, message::kNoTrialCount);
     if (form.text(kTrialCount) == "0")
-        return form.refuse(message::kZeroTrials);
+        return refused(form, message::kZeroTrials);
     FieldReader read(form, numtext::strictCoerce);
     // A side is a length: a = 0 is a line segment, a < 0 nothing at all.
     const double a = read.nonNegative(kLength);
     const double b = read.nonNegative(kWidth);
     const double n = read(kTrialCount);
     if (read.problem())
-        return form.refuse(*read.problem());
+        return refused(form, *read.problem());
     switch (classifyCount(n)) {
-    case Count::Whole: break;
-    case Count::Zero: return form.refuse(message::kZeroTrials); // also "00", "0.0", " 0"
-    case Count::NotWhole: return form.refuse(message::kTrialCountNotWhole);
+    case Count::Whole: return std::make_unique<MeanDiameterRun>(a, b, n);
+    case Count::Zero: return refused(form, message::kZeroTrials); // also "00", "0.0", " 0"
+    case Count::NotWhole: return refused(form, message::kTrialCountNotWhole);
     case Count::TooLarge:
-        return form.refuse(calculator_window::problemMessage(
-            form.description(kTrialCount).displayName, calculator_window::FieldProblem::TooLarge));
+        return refused(form,
+            calculator_window::problemMessage(
+                form.description(kTrialCount).displayName, calculator_window::FieldProblem::TooLarge));
     }
-    const auto trials = static_cast<std::uint64_t>(n);
-
-    const auto mean = meanWidth(
-        a, b, trials, [] { return processUniformSource().next(); }, [&form] { return form.yieldToEvents(); });
-    if (!mean)
-        return; // the window was closed, or Esc stopped the run
-    if (!std::isfinite(*mean))
-        return form.refuse(message::kSidesTooLarge);
-    form.appendLine(kResults, numtext::fixedDecimal(*mean, kMeanPattern));
-    form.setNote(kResults, standardErrorNote(a, b, n));
-    const RunSeries series{"a = " + numtext::generalFormat(a) + ", b = " + numtext::generalFormat(b), exactMean(a, b),
-        standardError(a, b, 1)};
-    Convergence::of(form).change([&](RunRecord& record) { record.add(series, {n, *mean}); });
+    return nullptr;
 }
 
-void clearResults(ui::Form& form) { form.clear(kResults); }
+void clearResults(ui::Panel& form) { form.clear(kResults); }
 
 // Each run yields once per trial, and a click or Enter during a run starts another inside
 // it. Eight nested runs are plenty for comparing runs and keep the stack small everywhere.
 constexpr int kMostNestedRuns = 8;
 
 constexpr ui::ClickHandler kHandlers[] = {
-    {kRun, appendMeanDiameter, kMostNestedRuns},
+    {kRun, nullptr, startMeanDiameter, kMostNestedRuns},
     {kClearResults, clearResults},
 };
 
-void addConvergence(ui::Form& form) { new Convergence(form, kCompanion, convergenceSheet); }
+std::unique_ptr<ui::Kept> keepRuns() { return std::make_unique<ui::KeptRecord<RunRecord>>(convergenceSheet); }
 
 } // namespace
 
 const ui::FormLayout kWindow{
     "Form1", "定方向径計算", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/feret.html"};
 
-const calculator_window::Definition kCalculator{kWindow, kHandlers, addConvergence};
+// The runs' means against their counts, beside the log.
+const calculator_window::Definition kCalculator{kWindow, kHandlers, {"収束の様子", "グラフを表示", kResults}, keepRuns};
 
 } // namespace feret

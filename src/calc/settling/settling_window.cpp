@@ -8,10 +8,10 @@
 #include "calc/settling/settling.h"
 #include "calc/settling/settling_chart.h"
 #include "numtext/numtext.h"
-#include "ui/companions/following.h"
-#include "ui/window/click_handler.h"
+#include "ui/window/panel.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace settling {
@@ -52,7 +52,7 @@ constexpr ui::Control kControls[] = {
 // clang-format on
 
 // The typed diameter in the unit the formula uses.
-std::string centimetresNote(const ui::Form& form)
+std::string centimetresNote(const ui::Panel& form)
 {
     const numtext::Number diameter = numtext::lenientParse(form.text(kDiameter));
     if (form.text(kDiameter).empty() || !diameter.ok())
@@ -148,14 +148,10 @@ std::string reynoldsNote(
     return note + settlingTimeLine(velocity);
 }
 
-// The particle on the drag curve, beside the velocity; it follows each velocity computed.
-constexpr ui::CompanionLayout kCompanion{"沈降の様子", "グラフを表示", kVelocity};
-using Drawing = ui::Following<std::optional<Inputs>>;
-
 // No velocity is better than an old one beside new inputs.
 constexpr ui::ControlName kResults[] = {kVelocity};
 
-void computeVelocity(ui::Form& form)
+void computeVelocity(ui::Panel& form)
 {
     for (const ui::ControlName field : {kDiameter, kParticleDensity, kLiquidDensity, kViscosity, kGravity}) {
         if (form.text(field).empty())
@@ -178,7 +174,7 @@ void computeVelocity(ui::Form& form)
         return form.refuse(message::kValuesTooLarge, kResults);
     form.setCaption(kVelocity, numtext::fixedDecimal(velocity, "0.00000"));
     form.setNote(kVelocity, reynoldsNote(diameter, particleDensity, liquidDensity, viscosity, gravity, velocity));
-    Drawing::of(form).change([&](std::optional<Inputs>& shown) {
+    form.change<std::optional<Inputs>>([&](std::optional<Inputs>& shown) {
         shown = Inputs{diameter, particleDensity, liquidDensity, viscosity, gravity};
     });
 }
@@ -187,13 +183,18 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kCompute, computeVelocity},
 };
 
-void addDrawing(ui::Form& form) { new Drawing(form, kCompanion, settlingSheet); }
+std::unique_ptr<ui::Kept> keepInputs()
+{
+    return std::make_unique<ui::KeptRecord<std::optional<Inputs>>>(settlingSheet);
+}
 
 } // namespace
 
 const ui::FormLayout kWindow{
     "Form3", "沈降速度", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/settling.html"};
 
-const calculator_window::Definition kCalculator{kWindow, kHandlers, addDrawing};
+// The particle on the drag curve, beside the velocity; it follows each velocity computed.
+const calculator_window::Definition kCalculator{
+    kWindow, kHandlers, {"沈降の様子", "グラフを表示", kVelocity}, keepInputs};
 
 } // namespace settling

@@ -8,10 +8,10 @@
 #include "calc/sphere/sphere.h"
 #include "calc/sphere/sphere_chart.h"
 #include "numtext/numtext.h"
-#include "ui/companions/following.h"
-#include "ui/window/click_handler.h"
+#include "ui/window/panel.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace sphere {
@@ -69,10 +69,6 @@ constexpr ui::Description kDescriptions[] = {
 };
 // clang-format on
 
-// Every step of the division, as a table and a chart beside the window; it follows each 計算.
-constexpr ui::CompanionLayout kCompanion{"表面積の増え方", "表とグラフを表示", kTotalSurface};
-using Growth = ui::Following<std::optional<Divided>>;
-
 // A failed step shows none of its results rather than some, nor any result worked out from
 // the values it would have replaced.
 constexpr ui::ControlName kDivisionResults[] = {kPieceDiameter, kPieceSurface, kTotalSurface};
@@ -80,7 +76,7 @@ constexpr ui::ControlName kEveryResult[]
     = {kInitialVolume, kInitialSurface, kPieceDiameter, kPieceSurface, kTotalSurface};
 
 // Initial volume and surface from the diameter.
-void computeInitialValues(ui::Form& form)
+void computeInitialValues(ui::Panel& form)
 {
     if (form.text(kInitialDiameter).empty())
         return;
@@ -99,7 +95,7 @@ void computeInitialValues(ui::Form& form)
 
 // The total surface against one sphere of the volume divided: the initial surface where the
 // window shows that sphere's, else named by its volume, since the volume may have been typed.
-std::string surfaceGrowthNote(const ui::Form& form, double volume, double divisions)
+std::string surfaceGrowthNote(const ui::Panel& form, double volume, double divisions)
 {
     const double whole = divide(volume, 0).pieceSurface;
     if (!(whole > 0) || !std::isfinite(whole))
@@ -114,7 +110,7 @@ std::string surfaceGrowthNote(const ui::Form& form, double volume, double divisi
 }
 
 // The pieces after dividing the sphere of the initial volume N times.
-void divideSphere(ui::Form& form)
+void divideSphere(ui::Panel& form)
 {
     if (form.text(kInitialVolume).empty() || form.text(kDivisionCount).empty())
         return;
@@ -137,10 +133,10 @@ void divideSphere(ui::Form& form)
     form.setText(kPieceSurface, numtext::generalFormat(division.pieceSurface));
     form.setText(kTotalSurface, numtext::generalFormat(division.totalSurface));
     form.setNote(kTotalSurface, surfaceGrowthNote(form, volume, divisions));
-    Growth::of(form).change([&](std::optional<Divided>& shown) { shown = Divided{volume, divisions}; });
+    form.change<std::optional<Divided>>([&](std::optional<Divided>& shown) { shown = Divided{volume, divisions}; });
 }
 
-void clearAll(ui::Form& form)
+void clearAll(ui::Panel& form)
 {
     for (const ui::ControlName field : {kInitialDiameter, kInitialVolume, kInitialSurface, kDivisionCount,
              kPieceDiameter, kPieceSurface, kTotalSurface})
@@ -153,13 +149,18 @@ constexpr ui::ClickHandler kHandlers[] = {
     {kClearAll, clearAll},
 };
 
-void addGrowth(ui::Form& form) { new Growth(form, kCompanion, surfaceSheet); }
+std::unique_ptr<ui::Kept> keepDivision()
+{
+    return std::make_unique<ui::KeptRecord<std::optional<Divided>>>(surfaceSheet);
+}
 
 } // namespace
 
 const ui::FormLayout kWindow{
     "Form4", "Form4", calculator_window::kClient, kControls, kDescriptions, "qrc:/help/sphere.html"};
 
-const calculator_window::Definition kCalculator{kWindow, kHandlers, addGrowth};
+// Every step of the division, as a table and a chart beside the window; it follows each 計算.
+const calculator_window::Definition kCalculator{
+    kWindow, kHandlers, {"表面積の増え方", "表とグラフを表示", kTotalSurface}, keepDivision};
 
 } // namespace sphere

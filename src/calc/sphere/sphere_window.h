@@ -4,7 +4,6 @@
 #pragma once
 
 #include "calc/calculator_window.h"
-#include "ui/window/form.h"
 #include "ui/window/layout.h"
 
 #include <string_view>

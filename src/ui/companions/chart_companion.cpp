@@ -29,7 +29,10 @@ ChartCompanion::ChartCompanion(Form& form, const CompanionLayout& layout)
             open();
         }
     });
+    connect(&form, &Form::recordChanged, this, &ChartCompanion::refresh);
 }
+
+chart::Sheet ChartCompanion::describe() const { return form_.kept() ? form_.kept()->describe() : chart::Sheet{}; }
 
 void ChartCompanion::open()
 {

@@ -18,18 +18,11 @@ namespace ui {
 
 class Form;
 
-// Where a window's charts are offered.
-struct CompanionLayout {
-    std::string_view caption; // the companion's title
-    std::string_view command; // the entry of the anchor's context menu that opens it, also Ctrl+G
-    ControlName anchor;       // the control whose results it shows
-};
-
 // The charts (and table) that show why a window's results are what they are, in a window of
-// its own beside it. A calculator says what they show in describe() from what it has kept,
-// and calls refresh() when that changes; the companion opens with Ctrl+G anywhere in the
-// window and from the anchor's context menu, and follows while it is open.
-class ChartCompanion : public QObject {
+// its own beside it, drawn from the record the window keeps (Panel::kept). It opens with
+// Ctrl+G anywhere in the window and from the anchor's context menu, and follows the record
+// while it is open.
+class ChartCompanion final : public QObject {
     Q_OBJECT
 
 public:
@@ -41,12 +34,10 @@ public:
     SheetView* window() const { return window_; }
     const CompanionLayout& layout() const { return layout_; }
 
-protected:
-    virtual chart::Sheet describe() const = 0;
-    void refresh();
-    Form& form() const { return form_; }
-
 private:
+    chart::Sheet describe() const;
+    void refresh();
+
     Form& form_;
     const CompanionLayout& layout_;
     QPointer<SheetView> window_;

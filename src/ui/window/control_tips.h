@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/window/layout.h"
+#include "ui/window/panel.h"
 
 #include <QWidget>
 
@@ -14,15 +15,12 @@
 
 namespace ui {
 
-// The most characters a number in a tip takes; a longer one is shortened (numtext).
-inline constexpr std::size_t kLongestFigure = 24;
-
 // The tips and spoken names of a window's described controls. A tip is the description's
 // fixed text, a line worked out from the window's current values, and a note about the
 // value the control shows now.
 class ControlTips {
 public:
-    explicit ControlTips(const Form& form)
+    explicit ControlTips(const Panel& form)
         : form_(form)
     {
     }
@@ -45,7 +43,7 @@ private:
 
     void refresh(QWidget* widget);
 
-    const Form& form_;
+    const Panel& form_;
     std::map<QWidget*, Tip, std::less<>> tips_;
 };
 

@@ -122,6 +122,8 @@ void Form::setText(ControlName textBox, std::string_view text)
     edit->setCursorPosition(0);
     tips_.dropNote(edit);
     emit resultWritten(edit);
+    if (text.empty())
+        emptied(textBox);
 }
 
 void Form::setCaption(ControlName label, std::string_view caption)
@@ -133,6 +135,8 @@ void Form::setCaption(ControlName label, std::string_view caption)
         widget->setText(toQString(caption));
     tips_.dropNote(widget);
     emit resultWritten(widget);
+    if (caption.empty())
+        emptied(label);
 }
 
 void Form::appendLine(ControlName log, std::string_view line)
@@ -156,14 +160,8 @@ void Form::clear(ControlName control)
         find<ResultLog>(control)->clear();
         tips_.dropNote(widget);
         emit logCleared(widget);
+        emptied(control);
     }
-}
-
-void Form::refuse(std::string_view message, std::span<const ControlName> results)
-{
-    for (const ControlName result : results)
-        clear(result);
-    showMessage(message);
 }
 
 void Form::setNote(ControlName control, std::string_view note)

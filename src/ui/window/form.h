@@ -5,6 +5,7 @@
 
 #include "ui/window/control_tips.h"
 #include "ui/window/layout.h"
+#include "ui/window/panel.h"
 
 #include <QWidget>
 
@@ -19,35 +20,31 @@ namespace ui {
 // A top-level window built from its layout table. Click handlers reach its controls by
 // name and use only the operations below. Closing the window deletes it. It tells what
 // happens in it, so that the windows beside it can follow without its knowing them.
-class Form : public QWidget {
+class Form : public QWidget, public Panel {
     Q_OBJECT
 
 public:
     explicit Form(const FormLayout& layout);
 
-    std::string text(ControlName textBox) const;
-    void setText(ControlName textBox, std::string_view text);
-    void setCaption(ControlName label, std::string_view caption);
+    std::string text(ControlName textBox) const override;
+    void setText(ControlName textBox, std::string_view text) override;
+    void setCaption(ControlName label, std::string_view caption) override;
 
     // Adds one line at the log's end and scrolls it into view.
-    void appendLine(ControlName log, std::string_view line);
+    void appendLine(ControlName log, std::string_view line) override;
     // The log's lines, each ended by "\r\n".
     std::string logText(ControlName log) const;
 
     // Empties a text box, a label or a log.
-    void clear(ControlName control);
-
-    // What a handler does when it cannot calculate: empties the results it would have
-    // written, so that no old result stands beside new inputs, and shows the message.
-    void refuse(std::string_view message, std::span<const ControlName> results = {});
+    void clear(ControlName control) override;
 
     // A line added to the control's tip about the value it shows now, such as how far that
     // value can be trusted. Writing the control again, or the user editing it, drops it.
-    void setNote(ControlName control, std::string_view note);
+    void setNote(ControlName control, std::string_view note) override;
 
     // A modal box with the message, one OK button, no icon and the application's name as
     // title; returns once it is dismissed.
-    void showMessage(std::string_view message);
+    void showMessage(std::string_view message) override;
 
     // Lets the window system process pending events. Returns false once this window has
     // been closed meanwhile, or Esc has stopped its runs: the caller must then return
@@ -65,7 +62,7 @@ public:
     // For the menu and for tests: the widget standing for a control of the table.
     QWidget* control(ControlName name) const;
     // What the table says the control means; a control it does not describe is a mistake.
-    const Description& description(ControlName name) const;
+    const Description& description(ControlName name) const override;
 
     bool isClosed() const { return closed_; }
     const FormLayout& layout() const { return layout_; }
@@ -78,8 +75,11 @@ signals:
     // A key none of its controls took; a listener that acts on it accepts it.
     void keyLeft(QKeyEvent* event);
     void closed();
+    // The record the window keeps for its companion has changed.
+    void recordChanged();
 
 protected:
+    void keptChanged() override { emit recordChanged(); }
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -73,7 +73,10 @@ struct Control {
     std::optional<Rgb> background = std::nullopt;
 };
 
-class Form;
+class Panel;
+
+// The most characters a number in a tip takes; a longer one is shortened (numtext).
+inline constexpr std::size_t kLongestFigure = 24;
 
 // What a control means, for a screen reader and for a student pointing at it. Nothing here
 // moves or restyles a control. A described label shows a result: it can be reached with Tab,
@@ -85,7 +88,7 @@ struct Description {
     std::string_view toolTip;          // what it means, with its unit
     std::string_view enterClicks = {}; // a text box: the button that Enter in it presses
     // A line added to the tip, worked out from the window's current values; empty for none.
-    std::string (*liveNote)(const Form& form) = nullptr;
+    std::string (*liveNote)(const Panel& window) = nullptr;
 };
 
 // Controls are listed in tab order.
@@ -96,6 +99,13 @@ struct FormLayout {
     std::span<const Control> controls;
     std::span<const Description> descriptions = {};
     std::string_view helpPage = {}; // what F1 shows: a page of the program's resources
+};
+
+// Where a window's charts are offered.
+struct CompanionLayout {
+    std::string_view caption; // the companion's title
+    std::string_view command; // the entry of the anchor's context menu that opens it, also Ctrl+G
+    ControlName anchor;       // the control whose results it shows
 };
 
 } // namespace ui

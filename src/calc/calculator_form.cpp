@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calc/calculator_window.h"
+#include "calc/calculator_form.h"
 
+#include "ui/companions/chart_companion.h"
 #include "ui/companions/help_window.h"
+#include "ui/window/click_handler.h"
 
 namespace calculator_window {
 
@@ -11,7 +13,8 @@ ui::Form* create(const Definition& calculator)
 {
     ui::Form* form = ui::createForm(calculator.window, calculator.handlers);
     ui::offerHelp(*form);
-    calculator.addCompanion(*form);
+    form->keep(calculator.keep(), calculator.companion.anchor);
+    new ui::ChartCompanion(*form, calculator.companion);
     return form;
 }
 
