@@ -3,7 +3,9 @@
 
 #include "app/application.h"
 
+#include "app/menu_table.h"
 #include "ui/desktop/fonts.h"
+#include "ui/window/qt_conversions.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -36,7 +38,7 @@ void setUpEnvironment()
 
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("化学工学概論"));
+    QApplication::setApplicationName(ui::toQString(kCourseName));
     QApplication::setApplicationVersion(QStringLiteral(CHEMENG_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(CHEMENG_APP_ID));
     installQtTranslation();

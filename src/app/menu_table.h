@@ -5,7 +5,12 @@
 
 #include "ui/window/layout.h"
 
+#include <string_view>
+
 namespace app {
+
+// The course's name: the menu's title, and the title of every message box.
+inline constexpr std::string_view kCourseName = "化学工学概論";
 
 // The menu's button that ends the program, besides its options (calculators.h). The string is
 // its object name in the window's table.

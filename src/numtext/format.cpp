@@ -4,6 +4,7 @@
 #include "numtext/numtext.h"
 
 #include "numtext/decimal_digits.h"
+#include "numtext/float_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,7 @@ std::string fixedDecimal(double value, std::string_view pattern)
     if (value == 0.0)
         value = 0.0; // -0 shows as 0
 
-    // The largest double has 309 integer digits.
-    std::array<char, 309 + 2 + 64> buffer{};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, std::min(decimals, 64));
-    return std::string(buffer.data(), result.ptr);
+    return detail::printDouble(value, detail::Notation::Fixed, std::min(decimals, 64));
 }
 
 namespace {
@@ -45,10 +42,8 @@ std::string generalWithDigits(double value, int significantDigits)
         return "0";
 
     // "-d.dddddddddddddde+ddd": the value rounded to the significant digits.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::string printed = detail::printDouble(value, detail::Notation::Scientific, significantDigits - 1);
+    const std::string_view text(printed);
 
     const bool negative = text.front() == '-';
     const auto e = text.find('e');

@@ -3,7 +3,8 @@
 
 #include "numtext/numtext.h"
 
-#include <charconv>
+#include "numtext/float_chars.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -123,7 +124,7 @@ std::int64_t magnitude(const Token& t)
 
 Number toNumber(const Token& t)
 {
-    // Rebuilt in the one form std::from_chars reads the same everywhere.
+    // Rebuilt in the one form every standard library reads the same.
     std::string canonical;
     canonical.reserve(t.integerDigits.size() + t.fractionDigits.size() + 16);
     if (t.negative)
@@ -135,9 +136,7 @@ Number toNumber(const Token& t)
     canonical += std::to_string(t.exponent);
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (detail::readDouble(canonical, value) == std::errc::result_out_of_range) {
         if (magnitude(t) > 0)
             return {Status::TooLarge, 0.0};
         return {Status::Ok, t.negative ? -0.0 : 0.0}; // too small: the nearest double is zero

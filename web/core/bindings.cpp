@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page calls: the tables, and a window per calculator opened.
+
+#include "app/calculators.h"
+#include "page_window.h"
+#include "tables_json.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+namespace web {
+namespace {
+
+std::unique_ptr<PageWindow> openWindow(const std::string& name)
+{
+    for (const app::Calculator& calculator : app::kCalculators) {
+        if (calculator.window().name == name)
+            return std::make_unique<PageWindow>(*calculator.definition);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(chemeng_calc)
+{
+    emscripten::function("tables", &tablesJson);
+    emscripten::class_<PageWindow>("PageWindow")
+        .class_function("open", &openWindow)
+        .function("type", &PageWindow::type)
+        .function("click", &PageWindow::click)
+        .function("step", &PageWindow::step)
+        .function("finish", &PageWindow::finish)
+        .function("stop", &PageWindow::stop)
+        .function("liveNote", &PageWindow::liveNote)
+        .function("sheet", &PageWindow::sheet);
+}
+
+} // namespace web

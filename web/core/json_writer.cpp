@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "json_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace web {
+
+void JsonWriter::separate()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!first_.back())
+        text_ += ',';
+    first_.back() = false;
+}
+
+JsonWriter& JsonWriter::beginObject()
+{
+    separate();
+    text_ += '{';
+    first_.push_back(true);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endObject()
+{
+    first_.pop_back();
+    text_ += '}';
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginArray()
+{
+    separate();
+    text_ += '[';
+    first_.push_back(true);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray()
+{
+    first_.pop_back();
+    text_ += ']';
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name)
+{
+    value(name);
+    text_ += ':';
+    afterKey_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::string_view text)
+{
+    separate();
+    text_ += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"': text_ += "\\\""; break;
+        case '\\': text_ += "\\\\"; break;
+        case '\n': text_ += "\\n"; break;
+        case '\r': text_ += "\\r"; break;
+        case '\t': text_ += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                text_ += escaped;
+            } else {
+                text_ += c; // UTF-8 passes through
+            }
+        }
+    }
+    text_ += '"';
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double number)
+{
+    if (!std::isfinite(number))
+        return null();
+    separate();
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.17g", number);
+    text_ += digits;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(int number)
+{
+    separate();
+    text_ += std::to_string(number);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(bool flag)
+{
+    separate();
+    text_ += flag ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::null()
+{
+    separate();
+    text_ += "null";
+    return *this;
+}
+
+} // namespace web
