@@ -7,9 +7,9 @@
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace examples {
@@ -41,8 +41,10 @@ const Example& of(const calculator_window::Definition& calculator)
 {
     const auto* example = std::find_if(std::begin(kExamples), std::end(kExamples),
         [&calculator](const Example& e) { return e.calculator == &calculator; });
-    if (example == std::end(kExamples))
-        qFatal("%s has no example", std::string(calculator.window.name).c_str());
+    if (example == std::end(kExamples)) {
+        std::fprintf(stderr, "%s has no example\n", std::string(calculator.window.name).c_str());
+        std::abort();
+    }
     return *example;
 }
 

@@ -4,11 +4,13 @@
 // What the page calls: the tables, and a window per calculator opened.
 
 #include "app/calculators.h"
+#include "numtext/numtext.h"
 #include "page_window.h"
 #include "tables_json.h"
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,10 @@ std::unique_ptr<PageWindow> openWindow(const std::string& name)
 EMSCRIPTEN_BINDINGS(chemeng_calc)
 {
     emscripten::function("tables", &tablesJson);
+    emscripten::function(
+        "shortenedTo", +[](const std::string& text, int characters) {
+            return numtext::shortenedTo(text, static_cast<std::size_t>(std::max(characters, 1)));
+        });
     emscripten::class_<PageWindow>("PageWindow")
         .class_function("open", &openWindow)
         .function("type", &PageWindow::type)

@@ -14,12 +14,17 @@ constexpr const char* kShapes[] = {"circle", "square", "triangle", "diamond"};
 
 void writeAxis(JsonWriter& json, const chart::Axis& axis)
 {
-    json.beginObject().field("title", axis.title).key("ticks").beginArray();
+    json.beginObject()
+        .field("title", axis.title)
+        .field("logarithmic", axis.scale == chart::Scale::Logarithmic)
+        .key("ticks")
+        .beginArray();
     for (const chart::Tick& tick : chart::ticks(axis)) {
         json.beginObject()
-            .field("at", chart::fraction(axis, tick.value))
+            .key("at")
+            .place(chart::fraction(axis, tick.value))
             .field("label", tick.label)
-            .field("decade", axis.scale == chart::Scale::Logarithmic ? tick.decade : 0)
+            .field("decade", tick.decade)
             .endObject();
     }
     json.endArray().endObject();
@@ -29,7 +34,7 @@ void writePoints(JsonWriter& json, const chart::Chart& chart, const std::vector<
 {
     json.beginArray();
     for (const chart::Point& p : points)
-        json.beginArray().value(chart::fraction(chart.x, p.x)).value(chart::fraction(chart.y, p.y)).endArray();
+        json.beginArray().place(chart::fraction(chart.x, p.x)).place(chart::fraction(chart.y, p.y)).endArray();
     json.endArray();
 }
 

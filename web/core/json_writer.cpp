@@ -93,6 +93,17 @@ JsonWriter& JsonWriter::value(double number)
     return *this;
 }
 
+JsonWriter& JsonWriter::place(double fraction)
+{
+    if (!std::isfinite(fraction))
+        return null();
+    separate();
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7g", fraction);
+    text_ += digits;
+    return *this;
+}
+
 JsonWriter& JsonWriter::value(int number)
 {
     separate();

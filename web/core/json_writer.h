@@ -22,6 +22,9 @@ public:
     // Every double exactly (17 significant digits); null for one JSON has no number for.
     JsonWriter& value(double number);
     JsonWriter& value(int number);
+    // A place along a chart's axis, to 7 digits: finer than any screen, and the same in every
+    // build even where their logarithms differ in the last bit.
+    JsonWriter& place(double fraction);
     JsonWriter& value(bool flag);
     JsonWriter& null();
 

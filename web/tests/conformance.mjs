@@ -1,27 +1,31 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the text conversions of the desktop build and of the browser build on the same texts
-// (every string in the tests' tables) and the same doubles, and fails on the first line where
-// they differ. Usage: node conformance.mjs NATIVE_PROGRAM WASM_PROGRAM.js TEST_SOURCE...
+// Plays the same texts (every string in the tests' tables) through the desktop's build of the
+// core and the browser's, in each mode of core-driver, and fails on the first line where they
+// differ. Usage: node conformance.mjs NATIVE_DRIVER WASM_DRIVER.js TEST_SOURCE...
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
 const [native, wasm, ...sources] = process.argv.slice(2);
 const texts = new Set();
 for (const source of sources) {
-  for (const [, literal] of readFileSync(source, 'utf8').matchAll(/"((?:[^"\\\n]|\\[nt"\\])*)"/g)) {
-    const text = literal.replace(/\\t/g, '\t').replace(/\\"/g, '"').replace(/\\\\/g, '\\');
-    if (!text.includes('\\n')) texts.add(text);
-  }
+  for (const [, literal] of readFileSync(source, 'utf8').matchAll(/"((?:[^"\\\n]|\\[t"\\])*)"/g))
+    texts.add(literal.replace(/\\t/g, '\t').replace(/\\"/g, '"').replace(/\\\\/g, '\\'));
 }
 const input = [...texts].join('\n') + '\n';
-const options = { input, maxBuffer: 1 << 30, encoding: 'utf8' };
-const expected = execFileSync(native, [], options).split('\n');
-const actual = execFileSync(process.execPath, ['--no-experimental-fetch', wasm], options).split('\n');
-const differing = expected.findIndex((line, i) => line !== actual[i]);
-if (differing >= 0 || expected.length !== actual.length) {
-  console.error(`line ${differing + 1} differs:\n  desktop: ${expected[differing]}\n  browser: ${actual[differing]}`);
-  process.exit(1);
+let failed = false;
+for (const mode of ['numbers', 'windows']) {
+  const options = { input, maxBuffer: 1 << 30, encoding: 'utf8' };
+  const expected = execFileSync(native, [mode], options).split('\n');
+  const actual = execFileSync(process.execPath, ['--no-experimental-fetch', wasm, mode], options).split('\n');
+  const differing = expected.findIndex((line, i) => line !== actual[i]);
+  if (differing >= 0 || expected.length !== actual.length) {
+    const at = differing >= 0 ? differing : Math.min(expected.length, actual.length);
+    console.error(`${mode}: line ${at + 1} differs\n  desktop: ${expected[at]}\n  browser: ${actual[at]}`);
+    failed = true;
+  } else {
+    console.log(`${mode}: ${texts.size} texts, ${expected.length - 1} lines identical`);
+  }
 }
-console.log(`${texts.size} texts and ${expected.length - 1} lines of conversions identical`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The charts (and table) that show why a calculator's results are what they are; they follow
+// the record the window keeps while they are open.
+
+import type { CalculatorWindow } from './calculator.js';
+import { drawChart } from './chart_svg.js';
+import { SidePanel } from './panel.js';
+import type { Sheet } from './tables.js';
+
+export class Companion {
+  private readonly panel = new SidePanel('companion');
+  private window: CalculatorWindow | null = null;
+
+  follow(window: CalculatorWindow | null): void {
+    this.window = window;
+    if (!window) return this.panel.close();
+    this.panel.setTitle(window.calculator.companion.caption);
+    window.onKeptChanged = () => this.refresh();
+    this.refresh();
+  }
+
+  open(): void {
+    if (!this.window) return;
+    this.panel.open();
+    this.refresh();
+  }
+
+  close(): void {
+    this.panel.close();
+  }
+
+  private refresh(): void {
+    if (!this.window || !this.panel.isOpen) return; // described anew only while it is shown
+    const sheet = JSON.parse(this.window.sheet()) as Sheet;
+    const parts: HTMLElement[] = sheet.charts.map(drawChart);
+    if (sheet.columns.length > 0) parts.push(table(sheet));
+    this.panel.body.replaceChildren(...parts);
+  }
+}
+
+function table(sheet: Sheet): HTMLElement {
+  const element = document.createElement('table');
+  const head = element.createTHead().insertRow();
+  for (const column of sheet.columns) {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = column;
+    head.append(cell);
+  }
+  const body = element.createTBody();
+  for (const row of sheet.rows) {
+    const line = body.insertRow();
+    for (const value of row) line.insertCell().textContent = value;
+  }
+  const wrapper = document.createElement('div');
+  wrapper.className = 'sheet-table';
+  wrapper.tabIndex = 0;
+  wrapper.setAttribute('role', 'region');
+  wrapper.setAttribute('aria-label', '表');
+  wrapper.append(element);
+  return wrapper;
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A window's help page, the desktop's own HTML. A link such as fill:Form3?Text3=0.9982 fills
+// those fields of that window, as typed, where it is the one open.
+
+import { SidePanel } from './panel.js';
+
+export class Help {
+  private readonly panel = new SidePanel('help');
+  private readonly frame = document.createElement('iframe');
+
+  constructor(private readonly fill: (window: string, field: string, value: string) => void) {
+    this.frame.title = 'ヘルプ';
+    this.panel.body.append(this.frame);
+    this.frame.addEventListener('load', () => this.loaded());
+  }
+
+  show(page: string): void {
+    this.panel.setTitle('ヘルプ');
+    this.frame.src = `help/${page}`;
+    this.panel.open();
+  }
+
+  close(): void {
+    this.panel.close();
+  }
+
+  private loaded(): void {
+    const page = this.frame.contentDocument;
+    if (!page) return;
+    this.panel.setTitle(page.title || 'ヘルプ');
+    this.frame.title = page.title || 'ヘルプ';
+    page.addEventListener('click', (event) => {
+      const link = (event.target as Element).closest?.('a');
+      const href = link?.getAttribute('href') ?? '';
+      if (!href.startsWith('fill:')) return;
+      event.preventDefault();
+      const url = new URL(href);
+      const [window, query] = url.pathname.split('?');
+      for (const [field, value] of new URLSearchParams(query ?? url.search)) this.fill(window, field, value);
+    });
+    page.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') this.close();
+    });
+  }
+}

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 chemeng-calc contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A message box: modal, the course's name as its title, the message and one OK button.
+
+const queue: { title: string; text: string; closed: () => void }[] = [];
+const dialog = document.getElementById('message') as HTMLDialogElement;
+const title = document.getElementById('message-title')!;
+const text = document.getElementById('message-text')!;
+let returnFocus: Element | null = null;
+
+export function messageOpen(): boolean {
+  return dialog.open;
+}
+
+function showNext(): void {
+  const next = queue[0];
+  if (!next || dialog.open) return;
+  title.textContent = next.title;
+  text.textContent = next.text;
+  returnFocus = document.activeElement;
+  dialog.showModal();
+  (dialog.querySelector('button') as HTMLButtonElement).focus();
+}
+
+dialog.addEventListener('close', () => {
+  const closed = queue.shift();
+  if (returnFocus instanceof HTMLElement && returnFocus.isConnected) returnFocus.focus();
+  closed?.closed();
+  showNext();
+});
+
+export function showMessage(boxTitle: string, message: string, closed: () => void): void {
+  queue.push({ title: boxTitle, text: message, closed });
+  showNext();
+}
