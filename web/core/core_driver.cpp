@@ -8,8 +8,10 @@
 //   core-driver windows   each text typed into each field of every calculator, the other
 //                         fields holding what its example types, and each button clicked: the
 //                         changes, and a digest of the companion's sheet when it changed;
-//   core-driver examples  each calculator's example as JSON: its steps and the texts they
-//                         leave in the controls they change.
+//   core-driver examples  each calculator's example as JSON: its steps and the changes they
+//                         make;
+//   core-driver play WINDOW CONTROL=TEXT... BUTTON
+//                         the changes the click makes after those texts are typed.
 
 #include "app/calculators.h"
 #include "calc/examples.h"
@@ -97,6 +99,16 @@ std::uint64_t digest(std::string_view text)
     return hash;
 }
 
+// Two lists of changes as one.
+std::string joined(const std::string& first, const std::string& second)
+{
+    if (first == "[]")
+        return second;
+    if (second == "[]")
+        return first;
+    return first.substr(0, first.size() - 1) + "," + second.substr(1);
+}
+
 // Clicks the button, taking the steps of a run it starts; what changed.
 std::string click(web::PageWindow& window, const std::string& button)
 {
@@ -107,7 +119,7 @@ std::string click(web::PageWindow& window, const std::string& button)
             window.stop(run);
             changes += " unfinished";
         } else {
-            changes += window.finish(run);
+            changes = joined(changes, window.finish(run));
         }
     }
     if (changes.find("\"do\":\"kept\"") != std::string::npos)
@@ -199,6 +211,22 @@ void examplesJson()
     print(json.text());
 }
 
+int play(std::string_view windowName, const std::vector<std::string>& typed, const std::string& button)
+{
+    for (const app::Calculator& calculator : app::kCalculators) {
+        if (calculator.window().name != windowName)
+            continue;
+        web::PageWindow window(*calculator.definition);
+        for (const std::string& assignment : typed) {
+            const auto equals = assignment.find('=');
+            window.type(assignment.substr(0, equals), assignment.substr(equals + 1));
+        }
+        print(click(window, button));
+        return 0;
+    }
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +234,8 @@ int main(int argc, char** argv)
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "examples")
         return examplesJson(), 0;
+    if (mode == "play" && argc >= 4)
+        return play(argv[2], std::vector<std::string>(argv + 3, argv + argc - 1), argv[argc - 1]);
     std::vector<std::string> texts;
     for (std::string text; std::getline(std::cin, text);)
         texts.push_back(text);

@@ -70,10 +70,19 @@ export class CalculatorWindow {
     const { element, description } = shown;
     if (element instanceof HTMLInputElement) {
       element.addEventListener('input', () => this.typed(name, element));
+      // A result shortened to fit shows its whole text while it is edited, selected as
+      // the shortened one was.
       element.addEventListener('focus', () => {
-        if (element.value !== shown.value) element.value = shown.value; // the whole text to edit
+        if (element.value === shown.value) return;
+        const all = element.selectionStart === 0 && element.selectionEnd === element.value.length;
+        element.value = shown.value;
+        if (all) element.select();
       });
-      element.addEventListener('blur', () => showShortened(shown, this.coreModule));
+      // Left, a result is shortened again; a typed text shows its start.
+      element.addEventListener('blur', () => {
+        if (shown.written) showShortened(shown, this.coreModule);
+        else element.setSelectionRange(0, 0);
+      });
       if (description?.enterClicks) {
         element.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter' || event.isComposing) return;
@@ -90,6 +99,7 @@ export class CalculatorWindow {
   private typed(name: string, input: HTMLInputElement): void {
     const shown = this.form.controls.get(name)!;
     shown.value = input.value;
+    shown.written = false;
     shown.note = ''; // the value it explained is gone
     this.core.type(name, input.value);
     this.refreshTips();
@@ -139,6 +149,7 @@ export class CalculatorWindow {
 
   private write(shown: Shown, value: string): void {
     shown.value = value;
+    shown.written = true;
     shown.note = '';
     if (shown.element instanceof HTMLInputElement) {
       shown.element.value = value;

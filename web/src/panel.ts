@@ -27,6 +27,7 @@ export class SidePanel {
     bar.append(this.heading, close);
     this.body = document.createElement('div');
     this.body.className = 'panel-body';
+    this.body.tabIndex = 0; // scrolled with the keyboard too
     this.element.append(bar, this.body);
     this.element.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {

@@ -44,6 +44,7 @@ export interface Shown {
   element: HTMLElement;
   description?: Description;
   value: string; // the whole text, also where the control shows it shortened
+  written: boolean; // by a handler, not typed
   note: string;
 }
 
@@ -137,6 +138,6 @@ export class PageForm {
     style(element, control);
     if (description) element.setAttribute('aria-label', description.accessibleName);
     this.client.append(element);
-    this.controls.set(control.name, { element, description, value: control.caption, note: '' });
+    this.controls.set(control.name, { element, description, value: control.caption, written: false, note: '' });
   }
 }
