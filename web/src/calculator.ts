@@ -6,7 +6,7 @@
 
 import { announce } from './announcer.js';
 import { showMessage, messageOpen } from './message.js';
-import { fits, showShortened } from './shortening.js';
+import { fits, showShortened, showWhole } from './shortening.js';
 import type { Calculator, Change, Core, Handler, PageWindow } from './tables.js';
 import { PageForm, type Shown } from './window.js';
 
@@ -75,7 +75,7 @@ export class CalculatorWindow {
       element.addEventListener('focus', () => {
         if (element.value === shown.value) return;
         const all = element.selectionStart === 0 && element.selectionEnd === element.value.length;
-        element.value = shown.value;
+        showWhole(shown);
         if (all) element.select();
       });
       // Left, a result is shortened again; a typed text shows its start.
@@ -100,6 +100,7 @@ export class CalculatorWindow {
     const shown = this.form.controls.get(name)!;
     shown.value = input.value;
     shown.written = false;
+    showWhole(shown);
     shown.note = ''; // the value it explained is gone
     this.core.type(name, input.value);
     this.refreshTips();
