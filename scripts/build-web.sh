@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 packages=(
     emscripten cmake make               # the core as WebAssembly
     librsvg2-bin                        # the help pages' SVG figures as pictures
-    fonttools                           # the carried faces cut down to the characters shown
+    fonttools                           # the brush face cut down to the course title
     fonts-ipafont-gothic fonts-aoyagi-kouzan-t
 )
 # Node.js comes with emscripten; npm only where the machine's Node.js has none.
@@ -27,7 +27,9 @@ cmake --build build-web
 out=dist/web
 rm -rf "$out"
 mkdir -p "$out/js" "$out/help" "$out/fonts"
-cp web/index.html web/style.css data/chemeng-calc.svg "$out/"
+cp web/index.html web/style.css data/chemeng-calc.svg web/THIRD-PARTY-NOTICES.txt "$out/"
+cp LICENSES/GPL-3.0-or-later.txt "$out/COPYING.txt"
+cp /usr/share/doc/fonts-ipafont-gothic/copyright "$out/IPA-Font-License.txt"
 cp web/build/js/*.js build-web/web/chemeng-core.js build-web/web/chemeng-core.wasm "$out/js/"
 cp src/app/help/*.html src/calc/*/help/*.html "$out/help/"
 for svg in src/calc/*/help/*.svg; do
@@ -35,20 +37,21 @@ for svg in src/calc/*/help/*.svg; do
     rsvg-convert --zoom 2 -o "$out/help/$(basename "$svg" .svg).png" "$svg"
 done
 
-# The gothic for every character the program's sources and help show, kana and full-width
-# forms; the brush face for the course's name, the one text set in it.
-{ cat src/app/*.h src/app/*.cpp src/calc/*/*.cpp src/calc/*.h src/chart/*.cpp "$out"/help/*.html; } > build-web/shown.txt
-pyftsubset /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf --text-file=build-web/shown.txt \
-    --unicodes=U+0020-007E,U+00A0-00FF,U+2000-22FF,U+3000-30FF,U+FF00-FFEF --output-file="$out/fonts/gothic.ttf"
+# The gothic as it comes (its licence asks a changed face to be renamed), fetched only where the
+# system has no Japanese gothic; the brush face, in the public domain, only for the course's
+# name, the one text set in it.
+cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$out/fonts/"
 course=$(sed -n 's/.*kCourseName = "\(.*\)";/\1/p' src/app/menu_table.h)
 pyftsubset /usr/share/fonts/truetype/aoyagi-kouzan-t/AoyagiKouzanT.ttf --text="$course" \
-    --output-file="$out/fonts/brush.ttf"
+    --output-file="$out/fonts/brush.ttf" 2> /dev/null
 
-# The service worker keeps every file, under a name that changes with any of them.
-files=$(cd "$out" && find . -type f | sed 's|^\./||' | sort)
+# The service worker keeps every file but the gothic, which it keeps once a page has needed
+# it, under a name that changes with any of them.
+files=$(cd "$out" && find . -type f ! -name ipagp.ttf | sed 's|^\./||' | sort)
 version=$(cd "$out" && sha256sum $files | sha256sum | cut -c1-12)
 list=$(printf "'./',"; for f in $files; do printf "'%s'," "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|/\* @FILES@ \*/|$list|" web/sw.js > "$out/sw.js"
 
-echo "dist/web: $(du -sh --apparent-size "$out" | cut -f1) in $(echo "$files" | wc -l) files," \
-    "$(cat "$out"/js/* "$out"/index.html "$out"/style.css | gzip -9 | wc -c | numfmt --to=iec) of page and core gzipped"
+loaded=$(cd "$out" && cat index.html style.css js/* fonts/brush.ttf | wc -c | numfmt --to=iec)
+zipped=$(cd "$out" && cat index.html style.css js/* fonts/brush.ttf | gzip -9 | wc -c | numfmt --to=iec)
+echo "dist/web: $(du -sh --apparent-size "$out" | cut -f1), of which a browser loads $loaded ($zipped gzipped)"
