@@ -176,7 +176,11 @@ void examplesJson()
     for (const app::Calculator& calculator : app::kCalculators) {
         const calculator_window::Definition& definition = *calculator.definition;
         web::PageWindow window(definition);
-        json.beginObject().field("option", calculator.option.caption).key("steps").beginArray();
+        json.beginObject()
+            .field("option", calculator.option.caption)
+            .field("picture", examples::of(definition).picture)
+            .key("steps")
+            .beginArray();
         for (const examples::Step& step : examples::of(definition).steps) {
             const std::string name = step.control.objectName();
             json.beginObject();

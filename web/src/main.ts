@@ -97,6 +97,8 @@ function fitToViewport(): void {
   desktop.style.left = `${Math.max(kGap, (room - width * scale) / 2)}px`;
   desktop.style.top = `${kGap}px`;
   desktop.style.transform = `scale(${scale})`;
+  // Message boxes at the windows' scale, readable where the page is projected.
+  document.documentElement.style.setProperty('--desktop-scale', String(Math.max(scale, 1)));
 }
 window.addEventListener('resize', fitToViewport);
 new MutationObserver(fitToViewport).observe(document.body, { subtree: true, attributeFilter: ['hidden'] });

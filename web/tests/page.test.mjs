@@ -105,7 +105,7 @@ for (const [size, viewport] of Object.entries(viewports)) {
         // The windows fit the screen, however small.
         const box = await page.locator('#desktop').boundingBox();
         assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width + 1 && box.y + box.height <= viewport.height + 1, JSON.stringify(box));
-        await screenshot(page, `${size}-${example.option}`);
+        await screenshot(page, `${size}-${example.picture.replace(/\.png$/, '')}`);
         assert.deepEqual(errors, []);
         await context.close();
       });
