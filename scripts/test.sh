@@ -14,7 +14,7 @@ source "$(dirname "$0")/common.sh"
 scripts/install-deps.sh
 
 echo "== Formatting (clang-format) and licensing (reuse)"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+git ls-files -z '*.cpp' '*.h' '*.ts' '*.mjs' 'web/sw.js' | xargs -0 clang-format --dry-run --Werror
 reuse lint
 
 echo "== Tests, warnings as errors"

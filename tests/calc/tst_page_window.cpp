@@ -37,8 +37,7 @@ std::string play(web::PageWindow& window, const Steps& steps, bool stopRuns)
                 window.step(run, 3);
                 window.stop(run);
             } else {
-                while (window.step(run, 1000)) {
-                }
+                while (window.step(run, 1000)) { }
                 changes += window.finish(run);
             }
         }
@@ -71,8 +70,8 @@ void TestPageWindow::companionRecord_data()
     QTest::addColumn<int>("lines");
 
     using namespace settling;
-    const Steps particle{{kDiameter, "200"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"},
-        {kCompute}};
+    const Steps particle{
+        {kDiameter, "200"}, {kParticleDensity, "2.65"}, {kLiquidDensity, "1"}, {kViscosity, "0.01"}, {kCompute}};
     Steps refused = particle;
     refused.insert(refused.end(), {{kViscosity, "0"}, {kCompute}});
     Steps retyped = particle;
@@ -81,8 +80,8 @@ void TestPageWindow::companionRecord_data()
     QTest::addRow("a refusal forgets it") << &kCalculator << refused << false << false << 0;
     QTest::addRow("typing keeps it until the next click") << &kCalculator << retyped << false << true << 0;
 
-    const Steps divided{{sphere::kInitialDiameter, "1"}, {sphere::kComputeInitial}, {sphere::kDivisionCount, "3"},
-        {sphere::kDivide}};
+    const Steps divided{
+        {sphere::kInitialDiameter, "1"}, {sphere::kComputeInitial}, {sphere::kDivisionCount, "3"}, {sphere::kDivide}};
     Steps cleared = divided;
     cleared.push_back({sphere::kClearAll});
     QTest::addRow("a division is kept") << &sphere::kCalculator << divided << false << true << 0;
@@ -110,7 +109,8 @@ void TestPageWindow::companionRecord()
     const std::string changes = play(window, steps, stopRuns);
     QCOMPARE(keepsSomething(window), kept);
     int appended = 0;
-    for (auto at = changes.find("\"do\":\"line\""); at != std::string::npos; at = changes.find("\"do\":\"line\"", at + 1))
+    for (auto at = changes.find("\"do\":\"line\""); at != std::string::npos;
+         at = changes.find("\"do\":\"line\"", at + 1))
         ++appended;
     QCOMPARE(appended, lines);
 }

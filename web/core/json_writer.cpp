@@ -82,27 +82,20 @@ JsonWriter& JsonWriter::value(std::string_view text)
     return *this;
 }
 
-JsonWriter& JsonWriter::value(double number)
+JsonWriter& JsonWriter::number(double value, const char* format)
 {
-    if (!std::isfinite(number))
+    if (!std::isfinite(value))
         return null();
     separate();
     char digits[32];
-    std::snprintf(digits, sizeof digits, "%.17g", number);
+    std::snprintf(digits, sizeof digits, format, value);
     text_ += digits;
     return *this;
 }
 
-JsonWriter& JsonWriter::place(double fraction)
-{
-    if (!std::isfinite(fraction))
-        return null();
-    separate();
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.7g", fraction);
-    text_ += digits;
-    return *this;
-}
+JsonWriter& JsonWriter::value(double number) { return this->number(number, "%.17g"); }
+
+JsonWriter& JsonWriter::place(double fraction) { return number(fraction, "%.7g"); }
 
 JsonWriter& JsonWriter::value(int number)
 {

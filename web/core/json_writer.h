@@ -34,6 +34,7 @@ public:
 
 private:
     void separate();
+    JsonWriter& number(double value, const char* format);
 
     std::string text_;
     std::vector<bool> first_{true};

@@ -4,11 +4,12 @@
 // A calculator's window on the page: what the student types and clicks goes to the core, and
 // the changes its handlers make come back and are applied here, one by one.
 
-import { announce } from './announcer.js';
-import { showMessage, messageOpen } from './message.js';
-import { fits, showShortened, showWhole } from './shortening.js';
-import type { Calculator, Change, Core, Handler, PageWindow } from './tables.js';
-import { PageForm, type Shown } from './window.js';
+import {announce} from './announcer.js';
+import {messageOpen, showMessage} from './message.js';
+import {fits, showShortened, showWhole} from './shortening.js';
+
+import type {Calculator, Change, Core, Handler, PageWindow} from './tables.js';
+import {PageForm, type Shown} from './window.js';
 
 // How long the page works at a run before it answers the student again.
 const kSliceMilliseconds = 8;
@@ -19,15 +20,15 @@ export class CalculatorWindow {
   private readonly core: PageWindow;
   // Runs under way, the latest on top: it is stepped until it ends, then the one it
   // interrupted goes on, as runs nest on the desktop.
-  private readonly runs: { run: number; handler: Handler }[] = [];
+  private readonly runs: {run: number; handler: Handler}[] = [];
   private driving = false;
   private closed = false;
   onKeptChanged: () => void = () => {};
 
   constructor(
-    readonly calculator: Calculator,
-    private readonly coreModule: Core,
-    private readonly courseName: string,
+      readonly calculator: Calculator,
+      private readonly coreModule: Core,
+      private readonly courseName: string,
   ) {
     const core = coreModule.PageWindow.open(calculator.window.name);
     if (!core) throw new Error(`no calculator ${calculator.window.name}`);
@@ -39,7 +40,7 @@ export class CalculatorWindow {
 
   close(): void {
     this.closed = true;
-    for (const { run } of this.runs) this.core.stop(run);
+    for (const {run} of this.runs) this.core.stop(run);
     this.runs.length = 0;
     this.core.delete();
     this.form.element.remove();
@@ -48,7 +49,7 @@ export class CalculatorWindow {
   // Esc: every run of the window stops, and none writes a result.
   stopRuns(): boolean {
     if (this.runs.length === 0) return false;
-    for (const { run } of this.runs) this.core.stop(run);
+    for (const {run} of this.runs) this.core.stop(run);
     this.runs.length = 0;
     this.updateBusy();
     return true;
@@ -67,7 +68,7 @@ export class CalculatorWindow {
   }
 
   private connect(name: string, shown: Shown): void {
-    const { element, description } = shown;
+    const {element, description} = shown;
     if (element instanceof HTMLInputElement) {
       element.addEventListener('input', () => this.typed(name, element));
       // A result shortened to fit shows its whole text while it is edited, selected as
@@ -80,8 +81,10 @@ export class CalculatorWindow {
       });
       // Left, a result is shortened again; a typed text shows its start.
       element.addEventListener('blur', () => {
-        if (shown.written) showShortened(shown, this.coreModule);
-        else element.setSelectionRange(0, 0);
+        if (shown.written)
+          showShortened(shown, this.coreModule);
+        else
+          element.setSelectionRange(0, 0);
       });
       if (description?.enterClicks) {
         element.addEventListener('keydown', (event) => {
@@ -101,7 +104,7 @@ export class CalculatorWindow {
     shown.value = input.value;
     shown.written = false;
     showWhole(shown);
-    shown.note = ''; // the value it explained is gone
+    shown.note = '';  // the value it explained is gone
     this.core.type(name, input.value);
     this.refreshTips();
   }
@@ -139,7 +142,7 @@ export class CalculatorWindow {
           this.onKeptChanged();
           break;
         case 'run':
-          this.runs.push({ run: change.run!, handler: handler! });
+          this.runs.push({run: change.run!, handler: handler!});
           this.updateBusy();
           this.drive();
           break;
@@ -186,7 +189,8 @@ export class CalculatorWindow {
   }
 
   private refreshTips(): void {
-    for (const shown of this.form.controls.values()) if (shown.description?.liveNote) this.refreshTip(shown);
+    for (const shown of this.form.controls.values())
+      if (shown.description?.liveNote) this.refreshTip(shown);
   }
 
   private updateBusy(): void {

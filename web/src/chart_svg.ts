@@ -4,19 +4,21 @@
 // The page's one painter: any chart the core describes, drawn as SVG. Every place along an
 // axis comes from the core; the painter only scales them to the plot.
 
-import type { Axis, Chart, Place, Series } from './tables.js';
+import type {Axis, Chart, Place, Series} from './tables.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const kWidth = 560;
 const kHeight = 360;
-const plot = { left: 70, top: 16, right: kWidth - 18, bottom: kHeight - 52 };
-let charts = 0; // for unique ids
+const plot = {
+  left: 70,
+  top: 16,
+  right: kWidth - 18,
+  bottom: kHeight - 52
+};
+let charts = 0;  // for unique ids
 
 function svg<K extends keyof SVGElementTagNameMap>(
-  tag: K,
-  attributes: Record<string, string | number>,
-  parent?: Element,
-): SVGElementTagNameMap[K] {
+    parent: Element|null, tag: K, attributes: Record<string, string|number> = {}): SVGElementTagNameMap[K] {
   const element = document.createElementNS(SVG, tag);
   for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, String(value));
   parent?.append(element);
@@ -43,28 +45,29 @@ function pathThrough(points: [Place, Place][]): string {
 }
 
 function mark(shape: Series['shape'], x: number, y: number, r: number, colour: string, parent: Element): void {
-  const common = { fill: colour, stroke: 'var(--paper)', 'stroke-width': 1 };
+  const common = {fill: colour, stroke: 'var(--paper)', 'stroke-width': 1};
   switch (shape) {
     case 'square':
-      svg('rect', { x: x - r, y: y - r, width: 2 * r, height: 2 * r, ...common }, parent);
+      svg(parent, 'rect', {x: x - r, y: y - r, width: 2 * r, height: 2 * r, ...common});
       break;
     case 'triangle':
-      svg('polygon', { points: `${x},${y - r} ${x + r},${y + r} ${x - r},${y + r}`, ...common }, parent);
+      svg(parent, 'polygon', {points: `${x},${y - r} ${x + r},${y + r} ${x - r},${y + r}`, ...common});
       break;
     case 'diamond':
-      svg('polygon', { points: `${x},${y - r} ${x + r},${y} ${x},${y + r} ${x - r},${y}`, ...common }, parent);
+      svg(parent, 'polygon', {points: `${x},${y - r} ${x + r},${y} ${x},${y + r} ${x - r},${y}`, ...common});
       break;
     default:
-      svg('circle', { cx: x, cy: y, r, ...common }, parent);
+      svg(parent, 'circle', {cx: x, cy: y, r, ...common});
   }
 }
 
-function label(axis: Axis, tick: Axis['ticks'][number], at: { x: number; y: number; anchor: string }, parent: Element): void {
-  const text = svg('text', { x: at.x, y: at.y, 'text-anchor': at.anchor, class: 'tick' }, parent);
+function label(
+    axis: Axis, tick: Axis['ticks'][number], at: {x: number; y: number; anchor: string}, parent: Element): void {
+  const text = svg(parent, 'text', {x: at.x, y: at.y, 'text-anchor': at.anchor, class: 'tick'});
   // A decade is 10 with a raised exponent, as the desktop draws it.
   if (axis.logarithmic && tick.label !== '1' && tick.label !== '10') {
     text.append('10');
-    const power = svg('tspan', { dy: -6, 'font-size': '75%' }, text);
+    const power = svg(text, 'tspan', {dy: -6, 'font-size': '75%'});
     power.textContent = String(tick.decade);
   } else {
     text.textContent = tick.label;
@@ -72,25 +75,30 @@ function label(axis: Axis, tick: Axis['ticks'][number], at: { x: number; y: numb
 }
 
 function drawAxes(chart: Chart, parent: Element): void {
-  svg('rect', { x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top, class: 'frame' }, parent);
+  svg(parent, 'rect',
+      {x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top, class: 'frame'});
   for (const tick of chart.x.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const x = xAt(tick.at);
-    svg('line', { x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (tick.label ? 6 : 3), class: 'axis' }, parent);
-    if (tick.label) label(chart.x, tick, { x, y: plot.bottom + 20, anchor: 'middle' }, parent);
+    svg(parent, 'line', {x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (tick.label ? 6 : 3), class: 'axis'});
+    if (tick.label) label(chart.x, tick, {x, y: plot.bottom + 20, anchor: 'middle'}, parent);
   }
   for (const tick of chart.y.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const y = yAt(tick.at);
-    svg('line', { x1: plot.left - (tick.label ? 5 : 3), y1: y, x2: plot.left, y2: y, class: 'axis' }, parent);
-    if (tick.label) label(chart.y, tick, { x: plot.left - 8, y: y + 4, anchor: 'end' }, parent);
+    svg(parent, 'line', {x1: plot.left - (tick.label ? 5 : 3), y1: y, x2: plot.left, y2: y, class: 'axis'});
+    if (tick.label) label(chart.y, tick, {x: plot.left - 8, y: y + 4, anchor: 'end'}, parent);
   }
-  const xTitle = svg('text', { x: (plot.left + plot.right) / 2, y: kHeight - 12, 'text-anchor': 'middle', class: 'title' }, parent);
+  const xTitle =
+      svg(parent, 'text', {x: (plot.left + plot.right) / 2, y: kHeight - 12, 'text-anchor': 'middle', class: 'title'});
   xTitle.textContent = chart.x.title;
-  const yTitle = svg('text', {
-    x: 0, y: 0, 'text-anchor': 'middle', class: 'title',
+  const yTitle = svg(parent, 'text', {
+    x: 0,
+    y: 0,
+    'text-anchor': 'middle',
+    class: 'title',
     transform: `translate(16 ${(plot.top + plot.bottom) / 2}) rotate(-90)`,
-  }, parent);
+  });
   yTitle.textContent = chart.y.title;
 }
 
@@ -104,30 +112,53 @@ function drawSeries(series: Series, regionIndex: number, parent: Element): void 
       const left = Math.max(plot.left, from[0] === null ? plot.left : xAt(from[0]));
       const right = Math.min(plot.right, to[0] === null ? plot.left : xAt(to[0]));
       if (!(right > left)) return;
-      svg('rect', { x: left, y: plot.top, width: right - left, height: plot.bottom - plot.top, fill: 'var(--ink)', 'fill-opacity': regionIndex % 2 === 0 ? 0.05 : 0.11 }, parent);
-      const name = svg('text', { x: (left + right) / 2, y: plot.top + 14, 'text-anchor': 'middle', class: 'region' }, parent);
+      svg(parent, 'rect', {
+        x: left,
+        y: plot.top,
+        width: right - left,
+        height: plot.bottom - plot.top,
+        fill: 'var(--ink)',
+        'fill-opacity': regionIndex % 2 === 0 ? 0.05 : 0.11
+      });
+      const name =
+          svg(parent, 'text', {x: (left + right) / 2, y: plot.top + 14, 'text-anchor': 'middle', class: 'region'});
       name.textContent = series.name;
       return;
     }
     case 'guide': {
       const x = series.points[0]?.[0];
       if (x === null || x === undefined) return;
-      svg('line', { x1: xAt(x), y1: plot.top, x2: xAt(x), y2: plot.bottom, stroke: colour, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }, parent);
-      const name = svg('text', { x: xAt(x) + 4, y: plot.top + 28, class: 'guide' }, parent);
+      svg(parent, 'line', {
+        x1: xAt(x),
+        y1: plot.top,
+        x2: xAt(x),
+        y2: plot.bottom,
+        stroke: colour,
+        'stroke-width': 1.5,
+        'stroke-dasharray': '6 4'
+      });
+      const name = svg(parent, 'text', {x: xAt(x) + 4, y: plot.top + 28, class: 'guide'});
       name.textContent = series.name;
       return;
     }
     case 'band': {
       const upper = pathThrough(series.points);
       const lower = pathThrough([...series.lower].reverse()).replace(/^M/, 'L');
-      if (upper && lower) svg('path', { d: `${upper}${lower}Z`, fill: colour, 'fill-opacity': 0.15 }, parent);
+      if (upper && lower) svg(parent, 'path', {d: `${upper}${lower}Z`, fill: colour, 'fill-opacity': 0.15});
       for (const edge of [series.points, series.lower])
-        svg('path', { d: pathThrough(edge), fill: 'none', stroke: colour, 'stroke-width': 1, 'stroke-dasharray': '4 3' }, parent);
+        svg(parent, 'path',
+            {d: pathThrough(edge), fill: 'none', stroke: colour, 'stroke-width': 1, 'stroke-dasharray': '4 3'});
       return;
     }
     case 'line':
     case 'curve':
-      svg('path', { d: pathThrough(series.points), fill: 'none', stroke: colour, 'stroke-width': series.kind === 'line' ? 2.5 : 1.5, 'stroke-dasharray': dash }, parent);
+      svg(parent, 'path', {
+        d: pathThrough(series.points),
+        fill: 'none',
+        stroke: colour,
+        'stroke-width': series.kind === 'line' ? 2.5 : 1.5,
+        'stroke-dasharray': dash
+      });
       return;
     default:
       for (const [x, y] of series.points) {
@@ -142,9 +173,19 @@ function legend(chart: Chart): HTMLElement {
   list.className = 'legend';
   for (const series of chart.series.filter((s) => s.legend)) {
     const item = document.createElement('li');
-    const key = svg('svg', { width: 26, height: 14, 'aria-hidden': 'true' }, item);
-    if (series.kind === 'points' || series.kind === 'markers') mark(series.shape, 13, 7, series.kind === 'markers' ? 6 : 3, tone(series.tone), key);
-    else svg('line', { x1: 1, y1: 7, x2: 25, y2: 7, stroke: tone(series.tone), 'stroke-width': series.kind === 'line' ? 2.5 : 1.5, 'stroke-dasharray': series.dashed || series.kind === 'band' ? '6 4' : 'none' }, key);
+    const key = svg(item, 'svg', {width: 26, height: 14, 'aria-hidden': 'true'});
+    if (series.kind === 'points' || series.kind === 'markers')
+      mark(series.shape, 13, 7, series.kind === 'markers' ? 6 : 3, tone(series.tone), key);
+    else
+      svg(key, 'line', {
+        x1: 1,
+        y1: 7,
+        x2: 25,
+        y2: 7,
+        stroke: tone(series.tone),
+        'stroke-width': series.kind === 'line' ? 2.5 : 1.5,
+        'stroke-dasharray': series.dashed || series.kind === 'band' ? '6 4' : 'none'
+      });
     item.append(series.name);
     list.append(item);
   }
@@ -156,17 +197,23 @@ export function drawChart(chart: Chart): HTMLElement {
   const id = `chart-${++charts}`;
   const figure = document.createElement('figure');
   figure.className = 'chart';
-  const picture = svg('svg', { viewBox: `0 0 ${kWidth} ${kHeight}`, role: 'img', 'aria-labelledby': `${id}-title ${id}-words` });
-  svg('title', { id: `${id}-title` }, picture).textContent = chart.title;
-  svg('desc', { id: `${id}-words` }, picture).textContent = chart.words;
-  const clip = svg('clipPath', { id: `${id}-clip` }, picture);
-  svg('rect', { x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top }, clip);
+  const picture = svg(null, 'svg', {
+    viewBox: `0 0 ${kWidth} ${kHeight}`,
+    role: 'img',
+    'aria-labelledby': `${id}-title ${id}-words`,
+  });
+  svg(picture, 'title', {id: `${id}-title`}).textContent = chart.title;
+  svg(picture, 'desc', {id: `${id}-words`}).textContent = chart.words;
+  const clip = svg(picture, 'clipPath', {id: `${id}-clip`});
+  svg(clip, 'rect', {x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top});
   drawAxes(chart, picture);
-  const inside = svg('g', { 'clip-path': `url(#${id}-clip)` }, picture);
+  const inside = svg(picture, 'g', {'clip-path': `url(#${id}-clip)`});
   let regions = 0;
   for (const series of chart.series) drawSeries(series, series.kind === 'region' ? regions++ : 0, inside);
   if (chart.series.length === 0 && chart.empty) {
-    const empty = svg('text', { x: (plot.left + plot.right) / 2, y: (plot.top + plot.bottom) / 2, 'text-anchor': 'middle', class: 'empty' }, picture);
+    const empty = svg(
+        picture, 'text',
+        {x: (plot.left + plot.right) / 2, y: (plot.top + plot.bottom) / 2, 'text-anchor': 'middle', class: 'empty'});
     empty.textContent = chart.empty;
   }
   // The heading in HTML, where a long one wraps rather than being cut.

@@ -4,16 +4,16 @@
 // The charts (and table) that show why a calculator's results are what they are; they follow
 // the record the window keeps while they are open.
 
-import type { CalculatorWindow } from './calculator.js';
-import { drawChart } from './chart_svg.js';
-import { SidePanel } from './panel.js';
-import type { Sheet } from './tables.js';
+import type {CalculatorWindow} from './calculator.js';
+import {drawChart} from './chart_svg.js';
+import {SidePanel} from './panel.js';
+import type {Sheet} from './tables.js';
 
 export class Companion {
   private readonly panel = new SidePanel('companion');
-  private window: CalculatorWindow | null = null;
+  private window: CalculatorWindow|null = null;
 
-  follow(window: CalculatorWindow | null): void {
+  follow(window: CalculatorWindow|null): void {
     this.window = window;
     if (!window) return this.panel.close();
     this.panel.setTitle(window.calculator.companion.caption);
@@ -32,7 +32,7 @@ export class Companion {
   }
 
   private refresh(): void {
-    if (!this.window || !this.panel.isOpen) return; // described anew only while it is shown
+    if (!this.window || !this.panel.isOpen) return;  // described anew only while it is shown
     const sheet = JSON.parse(this.window.sheet()) as Sheet;
     const parts: HTMLElement[] = sheet.charts.map(drawChart);
     if (sheet.columns.length > 0) parts.push(table(sheet));

@@ -4,8 +4,14 @@
 // The tables name Windows' faces; each stands for the system's own face of its kind, then for
 // the face the page carries (style.css), as on the desktop.
 const gothic = [
-  '"Hiragino Kaku Gothic ProN"', '"Hiragino Sans"', '"Yu Gothic"', 'Meiryo', 'IPAPGothic', '"Noto Sans CJK JP"',
-  '"Carried Gothic"', 'sans-serif',
+  '"Hiragino Kaku Gothic ProN"',
+  '"Hiragino Sans"',
+  '"Yu Gothic"',
+  'Meiryo',
+  'IPAPGothic',
+  '"Noto Sans CJK JP"',
+  '"Carried Gothic"',
+  'sans-serif',
 ];
 const stacks: Record<string, string[]> = {
   'ＭＳ Ｐゴシック': ['"MS PGothic"', '"ＭＳ Ｐゴシック"', ...gothic],

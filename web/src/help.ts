@@ -4,7 +4,7 @@
 // A window's help page, the desktop's own HTML. A link such as fill:Form3?Text3=0.9982 fills
 // those fields of that window, as typed, where it is the one open.
 
-import { SidePanel } from './panel.js';
+import {SidePanel} from './panel.js';
 
 export class Help {
   private readonly panel = new SidePanel('help');

@@ -3,12 +3,12 @@
 
 // The page: the menu beside one calculator, their help and charts, as on the desktop.
 
-import { CalculatorWindow } from './calculator.js';
-import { Companion } from './companion.js';
-import { Help } from './help.js';
-import { messageOpen } from './message.js';
-import type { Calculator, Core, Tables } from './tables.js';
-import { PageForm, outerSize } from './window.js';
+import {CalculatorWindow} from './calculator.js';
+import {Companion} from './companion.js';
+import {Help} from './help.js';
+import {messageOpen} from './message.js';
+import type {Calculator, Core, Tables} from './tables.js';
+import {PageForm, outerSize} from './window.js';
 
 // @ts-ignore: built by emscripten beside this file
 import loadCore from './chemeng-core.js';
@@ -18,7 +18,7 @@ const tables = JSON.parse(core.tables()) as Tables;
 const desktop = document.getElementById('desktop')!;
 const menu = new PageForm(tables.menu);
 const companion = new Companion();
-let calculator: CalculatorWindow | null = null;
+let calculator: CalculatorWindow|null = null;
 const help = new Help((window, field, value) => {
   if (calculator?.form.table.name === window) calculator.fill(field, value);
 });
@@ -56,14 +56,14 @@ menu.control(tables.end).addEventListener('click', end);
 desktop.append(menu.element);
 
 // The window the key was pressed in: the one holding the focus, else the calculator.
-function activeTable(): { help: string; isCalculator: boolean } {
+function activeTable(): {help: string; isCalculator: boolean} {
   const inMenu = menu.element.contains(document.activeElement);
-  if (!calculator || inMenu) return { help: tables.menu.help, isCalculator: false };
-  return { help: calculator.form.table.help, isCalculator: true };
+  if (!calculator || inMenu) return {help: tables.menu.help, isCalculator: false};
+  return {help: calculator.form.table.help, isCalculator: true};
 }
 
 document.addEventListener('keydown', (event) => {
-  if (messageOpen()) return; // the box answers first, as a modal one does
+  if (messageOpen()) return;  // the box answers first, as a modal one does
   if (event.key === 'F1') {
     event.preventDefault();
     help.show(activeTable().help);
@@ -90,7 +90,8 @@ function fitToViewport(): void {
   const height = portrait ? menuSize.height + kGap + calculatorHeight : Math.max(menuSize.height, calculatorHeight);
   // Beside an open help or chart panel where the screen is wide enough for both.
   const panel = document.querySelector<HTMLElement>('.side-panel:not([hidden])');
-  const room = panel && window.innerWidth >= 2 * panel.offsetWidth ? window.innerWidth - panel.offsetWidth : window.innerWidth;
+  const room =
+      panel && window.innerWidth >= 2 * panel.offsetWidth ? window.innerWidth - panel.offsetWidth : window.innerWidth;
   const scale = Math.min((room - 2 * kGap) / width, (window.innerHeight - 2 * kGap) / height, 2.5);
   desktop.style.width = `${width}px`;
   desktop.style.height = `${height}px`;
@@ -101,7 +102,7 @@ function fitToViewport(): void {
   document.documentElement.style.setProperty('--desktop-scale', String(Math.max(scale, 1)));
 }
 window.addEventListener('resize', fitToViewport);
-new MutationObserver(fitToViewport).observe(document.body, { subtree: true, attributeFilter: ['hidden'] });
+new MutationObserver(fitToViewport).observe(document.body, {subtree: true, attributeFilter: ['hidden']});
 fitToViewport();
 document.body.classList.add('ready');
 (menu.client.querySelector('input') as HTMLElement).focus();

@@ -3,11 +3,11 @@
 
 // A message box: modal, the course's name as its title, the message and one OK button.
 
-const queue: { title: string; text: string; closed: () => void }[] = [];
+const queue: {title: string; text: string; closed: () => void}[] = [];
 const dialog = document.getElementById('message') as HTMLDialogElement;
 const title = document.getElementById('message-title')!;
 const text = document.getElementById('message-text')!;
-let returnFocus: Element | null = null;
+let returnFocus: Element|null = null;
 
 export function messageOpen(): boolean {
   return dialog.open;
@@ -31,6 +31,6 @@ dialog.addEventListener('close', () => {
 });
 
 export function showMessage(boxTitle: string, message: string, closed: () => void): void {
-  queue.push({ title: boxTitle, text: message, closed });
+  queue.push({title: boxTitle, text: message, closed});
   showNext();
 }

@@ -8,7 +8,7 @@ export class SidePanel {
   readonly element: HTMLElement;
   readonly body: HTMLElement;
   private readonly heading: HTMLElement;
-  private openedFrom: Element | null = null;
+  private openedFrom: Element|null = null;
 
   constructor(className: string) {
     this.element = document.createElement('section');
@@ -27,7 +27,7 @@ export class SidePanel {
     bar.append(this.heading, close);
     this.body = document.createElement('div');
     this.body.className = 'panel-body';
-    this.body.tabIndex = 0; // scrolled with the keyboard too
+    this.body.tabIndex = 0;  // scrolled with the keyboard too
     this.element.append(bar, this.body);
     this.element.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {

@@ -6,8 +6,8 @@
 // A narrow control first takes a smaller size of its face, down to two thirds, to show three
 // significant digits, as the desktop's fields do.
 
-import type { Core } from './tables.js';
-import type { Shown } from './window.js';
+import type {Core} from './tables.js';
+import type {Shown} from './window.js';
 
 const measuring = document.createElement('canvas').getContext('2d')!;
 const kDigitsWanted = 3;
@@ -32,7 +32,7 @@ function shortenedAt(shown: Shown, core: Core, scale: number): string {
   let text = shown.value;
   for (let characters = text.length - 1; characters >= 1 && !fits(shown.element, text, scale); --characters) {
     const shorter = core.shortenedTo(shown.value, characters);
-    if (shorter === shown.value) break; // not a number: shown as it is
+    if (shorter === shown.value) break;  // not a number: shown as it is
     text = shorter;
   }
   return text;
@@ -49,8 +49,10 @@ export function showShortened(shown: Shown, core: Core): void {
     text = shortenedAt(shown, core, smaller);
   }
   element.style.fontSize = `${parseFloat(element.dataset.fontSize) * scale}px`;
-  if (element instanceof HTMLInputElement) element.value = text;
-  else element.textContent = text;
+  if (element instanceof HTMLInputElement)
+    element.value = text;
+  else
+    element.textContent = text;
 }
 
 // The whole text at the control's own size, as while it is edited.

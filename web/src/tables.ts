@@ -9,13 +9,13 @@ export type Rgb = [number, number, number];
 
 export interface Control {
   name: string;
-  kind: 'Label' | 'TextBox' | 'CommandButton' | 'OptionButton' | 'RichTextBox';
+  kind: 'Label'|'TextBox'|'CommandButton'|'OptionButton'|'RichTextBox';
   caption: string;
   rect: Twips;
-  font: { family: string; points: number; italic: boolean };
-  align: 'left' | 'center' | 'right';
-  foreground: Rgb | null;
-  background: Rgb | null;
+  font: {family: string; points: number; italic: boolean};
+  align: 'left'|'center'|'right';
+  foreground: Rgb|null;
+  background: Rgb|null;
 }
 
 export interface Description {
@@ -46,7 +46,7 @@ export interface Calculator {
   option: string;
   window: WindowTable;
   handlers: Handler[];
-  companion: { caption: string; command: string; anchor: string };
+  companion: {caption: string; command: string; anchor: string};
 }
 
 export interface Tables {
@@ -57,26 +57,26 @@ export interface Tables {
 }
 
 export interface Change {
-  do: 'text' | 'caption' | 'line' | 'clear' | 'note' | 'message' | 'kept' | 'run';
+  do: 'text'|'caption'|'line'|'clear'|'note'|'message'|'kept'|'run';
   control?: string;
   value?: string;
   run?: number;
 }
 
 // A place along an axis: 0 at its low end, 1 at its high end; null where it cannot be shown.
-export type Place = number | null;
+export type Place = number|null;
 
 export interface Axis {
   title: string;
   logarithmic: boolean;
-  ticks: { at: Place; label: string; decade: number }[];
+  ticks: {at: Place; label: string; decade: number}[];
 }
 
 export interface Series {
-  kind: 'points' | 'line' | 'curve' | 'band' | 'markers' | 'region' | 'guide';
+  kind: 'points'|'line'|'curve'|'band'|'markers'|'region'|'guide';
   name: string;
-  tone: 'ink' | 'accent' | 'contrast';
-  shape: 'circle' | 'square' | 'triangle' | 'diamond';
+  tone: 'ink'|'accent'|'contrast';
+  shape: 'circle'|'square'|'triangle'|'diamond';
   dashed: boolean;
   legend: boolean;
   points: [Place, Place][];
@@ -116,5 +116,5 @@ export interface PageWindow {
 export interface Core {
   tables(): string;
   shortenedTo(text: string, characters: number): string;
-  PageWindow: { open(name: string): PageWindow | null };
+  PageWindow: {open(name: string): PageWindow|null};
 }

@@ -4,8 +4,8 @@
 // A window built from its table: each control a real HTML element at its table's place, named
 // as the desktop names it for screen readers.
 
-import { fontFamily, pointsToPixels } from './fonts.js';
-import type { Control, Description, Rgb, Twips, WindowTable } from './tables.js';
+import {fontFamily, pointsToPixels} from './fonts.js';
+import type {Control, Description, Rgb, Twips, WindowTable} from './tables.js';
 
 // 15 twips to a CSS pixel, as 15 twips are a device-independent pixel on the desktop.
 export const twipsToPixels = (twips: number): number => twips / 15;
@@ -32,7 +32,7 @@ function style(element: HTMLElement, control: Control): void {
 // A window's size on the page, its title bar and frame included.
 export const kTitleBarPixels = 26;
 export const kFramePixels = 2;
-export function outerSize(table: WindowTable): { width: number; height: number } {
+export function outerSize(table: WindowTable): {width: number; height: number} {
   return {
     width: twipsToPixels(table.client[2]) + 2 * kFramePixels,
     height: twipsToPixels(table.client[3]) + kTitleBarPixels + 2 * kFramePixels,
@@ -43,8 +43,8 @@ export function outerSize(table: WindowTable): { width: number; height: number }
 export interface Shown {
   element: HTMLElement;
   description?: Description;
-  value: string; // the whole text, also where the control shows it shortened
-  written: boolean; // by a handler, not typed
+  value: string;     // the whole text, also where the control shows it shortened
+  written: boolean;  // by a handler, not typed
   note: string;
 }
 
@@ -86,7 +86,7 @@ export class PageForm {
     return button;
   }
 
-  description(name: string): Description | undefined {
+  description(name: string): Description|undefined {
     return this.table.descriptions.find((d) => d.name === name);
   }
 
@@ -138,6 +138,6 @@ export class PageForm {
     style(element, control);
     if (description) element.setAttribute('aria-label', description.accessibleName);
     this.client.append(element);
-    this.controls.set(control.name, { element, description, value: control.caption, written: false, note: '' });
+    this.controls.set(control.name, {element, description, value: control.caption, written: false, note: ''});
   }
 }

@@ -4,8 +4,8 @@
 // Plays the same texts (every string in the tests' tables) through the desktop's build of the
 // core and the browser's, in each mode of core-driver, and fails on the first line where they
 // differ. Usage: node conformance.mjs NATIVE_DRIVER WASM_DRIVER.js TEST_SOURCE...
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {readFileSync} from 'node:fs';
 
 const [native, wasm, ...sources] = process.argv.slice(2);
 const texts = new Set();
@@ -16,7 +16,7 @@ for (const source of sources) {
 const input = [...texts].join('\n') + '\n';
 let failed = false;
 for (const mode of ['numbers', 'windows']) {
-  const options = { input, maxBuffer: 1 << 30, encoding: 'utf8' };
+  const options = {input, maxBuffer: 1 << 30, encoding: 'utf8'};
   const expected = execFileSync(native, [mode], options).split('\n');
   const actual = execFileSync(process.execPath, ['--no-experimental-fetch', wasm, mode], options).split('\n');
   const differing = expected.findIndex((line, i) => line !== actual[i]);
