@@ -80,12 +80,14 @@ function drawAxes(chart: Chart, parent: Element): void {
   for (const tick of chart.x.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const x = xAt(tick.at);
+    if (tick.label) svg(parent, 'line', {x1: x, y1: plot.top, x2: x, y2: plot.bottom, class: 'grid'});
     svg(parent, 'line', {x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (tick.label ? 6 : 3), class: 'axis'});
     if (tick.label) label(chart.x, tick, {x, y: plot.bottom + 20, anchor: 'middle'}, parent);
   }
   for (const tick of chart.y.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const y = yAt(tick.at);
+    if (tick.label) svg(parent, 'line', {x1: plot.left, y1: y, x2: plot.right, y2: y, class: 'grid'});
     svg(parent, 'line', {x1: plot.left - (tick.label ? 5 : 3), y1: y, x2: plot.left, y2: y, class: 'axis'});
     if (tick.label) label(chart.y, tick, {x: plot.left - 8, y: y + 4, anchor: 'end'}, parent);
   }
