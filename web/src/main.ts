@@ -13,6 +13,10 @@ import {PageForm, outerSize} from './window.js';
 // @ts-ignore: built by emscripten beside this file
 import loadCore from './chemeng-core.js';
 
+// A browser that cannot run the calculators says so rather than show an empty page.
+window.addEventListener('error', () => {
+  document.getElementById('status-line')!.textContent = 'このブラウザでは計算プログラムを動かせません。';
+});
 const core = (await loadCore()) as Core;
 const tables = JSON.parse(core.tables()) as Tables;
 const desktop = document.getElementById('desktop')!;
