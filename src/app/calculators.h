@@ -9,6 +9,8 @@
 #include "calc/sphere/sphere_window.h"
 #include "ui/window/layout.h"
 
+#include <string_view>
+
 // The calculators the menu opens: a new one needs its folder under calc/ and a row here.
 namespace app {
 
@@ -40,5 +42,7 @@ inline constexpr Calculator kCalculators[] = {
 
 // The row of the calculator with that window.
 const Calculator& calculatorWith(const ui::FormLayout& window);
+// The row of the calculator whose window has that object name ("Form3"); null for none.
+const Calculator* calculatorNamed(std::string_view windowName);
 
 } // namespace app

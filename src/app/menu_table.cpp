@@ -37,6 +37,15 @@ constexpr auto kControls = withOptions(
 
 } // namespace
 
+const Calculator* calculatorNamed(std::string_view windowName)
+{
+    for (const Calculator& calculator : kCalculators) {
+        if (calculator.window().name == windowName)
+            return &calculator;
+    }
+    return nullptr;
+}
+
 const ui::FormLayout kMenuWindow{"Form2", "Form2", {1995, 1005, 3000, 6000}, kControls, {}, "qrc:/help/menu.html"};
 
 } // namespace app

@@ -7,7 +7,6 @@
 #include "numtext/float_chars.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

@@ -19,11 +19,8 @@ namespace {
 
 std::unique_ptr<PageWindow> openWindow(const std::string& name)
 {
-    for (const app::Calculator& calculator : app::kCalculators) {
-        if (calculator.window().name == name)
-            return std::make_unique<PageWindow>(*calculator.definition);
-    }
-    return nullptr;
+    const app::Calculator* calculator = app::calculatorNamed(name);
+    return calculator ? std::make_unique<PageWindow>(*calculator->definition) : nullptr;
 }
 
 } // namespace

@@ -19,33 +19,18 @@ void JsonWriter::separate()
     first_.back() = false;
 }
 
-JsonWriter& JsonWriter::beginObject()
+JsonWriter& JsonWriter::open(char bracket)
 {
     separate();
-    text_ += '{';
+    text_ += bracket;
     first_.push_back(true);
     return *this;
 }
 
-JsonWriter& JsonWriter::endObject()
+JsonWriter& JsonWriter::close(char bracket)
 {
     first_.pop_back();
-    text_ += '}';
-    return *this;
-}
-
-JsonWriter& JsonWriter::beginArray()
-{
-    separate();
-    text_ += '[';
-    first_.push_back(true);
-    return *this;
-}
-
-JsonWriter& JsonWriter::endArray()
-{
-    first_.pop_back();
-    text_ += ']';
+    text_ += bracket;
     return *this;
 }
 

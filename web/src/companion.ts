@@ -27,10 +27,6 @@ export class Companion {
     this.refresh();
   }
 
-  close(): void {
-    this.panel.close();
-  }
-
   private refresh(): void {
     if (!this.window || !this.panel.isOpen) return;  // described anew only while it is shown
     const sheet = JSON.parse(this.window.sheet()) as Sheet;

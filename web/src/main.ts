@@ -60,17 +60,16 @@ menu.control(tables.end).addEventListener('click', end);
 desktop.append(menu.element);
 
 // The window the key was pressed in: the one holding the focus, else the calculator.
-function activeTable(): {help: string; isCalculator: boolean} {
+function activeHelp(): string {
   const inMenu = menu.element.contains(document.activeElement);
-  if (!calculator || inMenu) return {help: tables.menu.help, isCalculator: false};
-  return {help: calculator.form.table.help, isCalculator: true};
+  return !calculator || inMenu ? tables.menu.help : calculator.form.table.help;
 }
 
 document.addEventListener('keydown', (event) => {
   if (messageOpen()) return;  // the box answers first, as a modal one does
   if (event.key === 'F1') {
     event.preventDefault();
-    help.show(activeTable().help);
+    help.show(activeHelp());
   } else if (event.key.toLowerCase() === 'g' && event.ctrlKey && calculator) {
     event.preventDefault();
     companion.open();

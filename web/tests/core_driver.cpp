@@ -8,6 +8,7 @@
 //   core-driver windows   each text typed into each field of every calculator, the other
 //                         fields holding what its example types, and each button clicked: the
 //                         changes, and a digest of the companion's sheet when it changed;
+//   core-driver sheets    the same with each sheet in full, to find where two digests differ;
 //   core-driver examples  each calculator's example as JSON: its steps and the changes they
 //                         make;
 //   core-driver play WINDOW CONTROL=TEXT... BUTTON
@@ -217,18 +218,16 @@ void examplesJson()
 
 int play(std::string_view windowName, const std::vector<std::string>& typed, const std::string& button)
 {
-    for (const app::Calculator& calculator : app::kCalculators) {
-        if (calculator.window().name != windowName)
-            continue;
-        web::PageWindow window(*calculator.definition);
-        for (const std::string& assignment : typed) {
-            const auto equals = assignment.find('=');
-            window.type(assignment.substr(0, equals), assignment.substr(equals + 1));
-        }
-        print(click(window, button));
-        return 0;
+    const app::Calculator* calculator = app::calculatorNamed(windowName);
+    if (!calculator)
+        return 2;
+    web::PageWindow window(*calculator->definition);
+    for (const std::string& assignment : typed) {
+        const auto equals = assignment.find('=');
+        window.type(assignment.substr(0, equals), assignment.substr(equals + 1));
     }
-    return 2;
+    print(click(window, button));
+    return 0;
 }
 
 } // namespace
@@ -248,6 +247,6 @@ int main(int argc, char** argv)
     fullSheets = mode == "sheets";
     if (mode == "windows" || mode == "sheets")
         return windows(texts), 0;
-    std::fputs("usage: core-driver numbers|windows|examples\n", stderr);
+    std::fputs("usage: core-driver numbers|windows|sheets|examples|play\n", stderr);
     return 2;
 }
