@@ -193,9 +193,9 @@ void TestSphereWindow::resultDrawnShortenedOnlyWithoutFocus()
     QVERIFY(QTest::qWaitForWindowActive(form_));
     QCOMPARE(edit->shownText(), text);
     edit->clearFocus();
-    // What the student types is drawn as typed, long or not.
+    // What the student types keeps its start, and an ellipsis where it does not fit.
     type(field, "1234567890.123456789");
-    QCOMPARE(edit->shownText(), "1234567890.123456789");
+    QVERIFY2(edit->shownText().startsWith("1234") && edit->shownText().endsWith(u'…'), qPrintable(edit->shownText()));
 }
 
 void TestSphereWindow::resultDrawnWholeInASmallerSize_data()

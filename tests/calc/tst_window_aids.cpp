@@ -14,6 +14,7 @@
 #include "ui/companions/chart_view.h"
 #include "ui/companions/help_window.h"
 #include "ui/companions/sheet_view.h"
+#include "ui/window/controls.h"
 #include "ui/window/qt_conversions.h"
 
 #include <QAbstractButton>
@@ -141,6 +142,13 @@ void TestWindowAids::fieldShowsItsStartOnceLeft_data()
     // A run would change nothing here, and takes minutes under Wine.
     QTest::addRow("long trial count") << &feret::kCalculator << Actions{{feret::kTrialCount, "1000000"}}
                                       << feret::kTrialCount;
+    // Typed, as a help link types them: cut at the edge they would read as other numbers.
+    QTest::addRow("viscosity 0.01002") << &settling::kCalculator << Actions{{settling::kViscosity, "0.01002"}}
+                                       << settling::kViscosity;
+    QTest::addRow("gravity 980.665") << &settling::kCalculator << Actions{{settling::kGravity, "980.665"}}
+                                     << settling::kGravity;
+    QTest::addRow("400 nines") << &sphere::kCalculator << Actions{{sphere::kDivisionCount, QString(400, '9')}}
+                               << sphere::kDivisionCount;
 }
 
 // Tab into a field selects its text and scrolls to its end; once focus moves on, the field
@@ -159,6 +167,11 @@ void TestWindowAids::fieldShowsItsStartOnceLeft()
     QVERIFY(!edit->hasFocus());
     QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width(), qPrintable(edit->text()));
     QCOMPARE(edit->cursorPosition(), 0);
+    // Drawn as its start and an ellipsis that says there is more, inside the field.
+    const auto* fieldEdit = qobject_cast<const ui::FieldEdit*>(edit);
+    const QString drawn = fieldEdit->shownText();
+    QVERIFY2(drawn.endsWith(u'…') && edit->text().startsWith(drawn.chopped(1)) && drawn.size() > 1, qPrintable(drawn));
+    QVERIFY(QFontMetrics(fieldEdit->shownFont()).horizontalAdvance(drawn) < edit->width());
 }
 
 // While another window is active the field shows its start; back in it, the student types on

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -61,8 +62,16 @@ qsizetype significantDigits(const QString& text)
 
 FieldEdit::Drawn FieldEdit::drawn() const
 {
-    if (!isResult_ || hasFocus())
+    if (hasFocus())
         return {text(), font()};
+    // What the student typed keeps its start; an ellipsis says there is more.
+    if (!isResult_) {
+        const int width = textArea().width();
+        // More characters than pixels never fit: a text of 10^5 characters is not measured whole.
+        const QString head = text().left(4 * qsizetype(std::max(width, 1)));
+        const QString elided = fontMetrics().elidedText(head, Qt::ElideRight, width);
+        return {elided == head ? text() : elided, font()};
+    }
     // A narrow field may hold too few digits in its own size: a smaller size of the same face
     // then shows three, down to two thirds of the size, where it stays legible.
     constexpr qsizetype kDigitsWanted = 3;
@@ -81,12 +90,12 @@ QString FieldEdit::shownText() const { return drawn().text; }
 
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
-    // Editing, and what the student typed, are drawn as Qt draws them.
-    if (!isResult_ || hasFocus()) {
+    // Editing, and what the student typed where it fits, are drawn as Qt draws them.
+    const Drawn shown = drawn();
+    if (hasFocus() || (!isResult_ && shown.text == text())) {
         QLineEdit::paintEvent(event);
         return;
     }
-    const Drawn shown = drawn();
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);

@@ -15,8 +15,9 @@ class QMenu;
 
 namespace ui {
 
-// A text box. Without focus it shows its first characters: a long number scrolled to its
-// tail ("333333" of "0.5233333") reads as another number; and a result the program wrote
+// A text box. Without focus it shows its first characters, and an ellipsis where the rest does
+// not fit: a long number scrolled to its tail ("333333" of "0.5233333"), or cut at the edge
+// ("0.0100" of "0.01002"), reads as another number; and a result the program wrote
 // that does not fit is drawn with fewer digits, its exponent kept ("9.2…E-11"), in a smaller
 // size where that shows more of it, while its text stays whole for editing, Copy and a
 // screen reader. Back from another window, editing goes on where it was.
