@@ -28,7 +28,14 @@ packages=(
 install_packages "${packages[@]}"
 
 # A new Debian machine has only the C locales; a test runs the program as on an English system.
-if ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+# Listed in /etc/locale.gen and made by locale-gen, the Debian way, so that a later locale-gen
+# (an upgrade of locales, another language added) keeps it.
+if ! grep -qx 'en_US.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
     echo "Generating the locale en_US.UTF-8"
-    as_root localedef -i en_US -c -f UTF-8 -A /usr/share/locale/locale.alias en_US.UTF-8
+    if grep -q '^# *en_US.UTF-8 UTF-8$' /etc/locale.gen 2>/dev/null; then
+        as_root sed -i 's/^# *en_US.UTF-8 UTF-8$/en_US.UTF-8 UTF-8/' /etc/locale.gen
+    elif ! grep -qx 'en_US.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'en_US.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen > /dev/null
+    fi
+    as_root locale-gen
 fi
