@@ -5,8 +5,9 @@
 // the changes its handlers make come back and are applied here, one by one.
 
 import {announce} from './announcer.js';
+import {Explanation} from './explanation.js';
 import {messageOpen, showMessage} from './message.js';
-import {fits, showShortened, showWhole} from './shortening.js';
+import {draw, shortened} from './shortening.js';
 
 import type {Calculator, Change, Core, Handler, PageWindow} from './tables.js';
 import {PageForm, type Shown} from './window.js';
@@ -14,10 +15,17 @@ import {PageForm, type Shown} from './window.js';
 // How long the page works at a run before it answers the student again.
 const kSliceMilliseconds = 8;
 const kStepsBetweenClockReads = 256;
+// The key code of a key an input method takes.
+const kComposingKey = 229;
+// How much of a shortened value its tip shows, as the desktop's.
+const kTipCharacters = 24;
 
 export class CalculatorWindow {
   readonly form: PageForm;
   private readonly core: PageWindow;
+  private readonly explanation: Explanation;
+  // Esc's button, for screens without keys, there while runs go.
+  private readonly stopButton: HTMLButtonElement;
   // Runs under way, the latest on top: it is stepped until it ends, then the one it
   // interrupted goes on, as runs nest on the desktop.
   private readonly runs: {run: number; handler: Handler}[] = [];
@@ -34,8 +42,20 @@ export class CalculatorWindow {
     if (!core) throw new Error(`no calculator ${calculator.window.name}`);
     this.core = core;
     this.form = new PageForm(calculator.window);
+    this.stopButton = this.form.addTitleButton('計算を止める', '停止', 'Escape', () => this.stopRuns());
+    this.stopButton.classList.add('stop');
+    this.stopButton.hidden = true;
+    this.explanation = new Explanation(this.form);
     for (const [name, shown] of this.form.controls) this.connect(name, shown);
     for (const shown of this.form.controls.values()) this.refreshTip(shown);
+  }
+
+  // Draws every field and result again, as once the window is on the page or a face has loaded.
+  redraw(): void {
+    for (const shown of this.form.controls.values()) {
+      if (document.activeElement !== shown.element) draw(shown, this.coreModule);
+      this.refreshTip(shown);
+    }
   }
 
   close(): void {
@@ -71,24 +91,23 @@ export class CalculatorWindow {
     const {element, description} = shown;
     if (element instanceof HTMLInputElement) {
       element.addEventListener('input', () => this.typed(name, element));
-      // A result shortened to fit shows its whole text while it is edited, selected as
-      // the shortened one was.
+      // Edited, a field shows its own whole text; left, its face draws it again, from its start.
       element.addEventListener('focus', () => {
-        if (element.value === shown.value) return;
-        const all = element.selectionStart === 0 && element.selectionEnd === element.value.length;
-        showWhole(shown);
-        if (all) element.select();
+        element.classList.remove('covered');
+        if (shown.face) shown.face.box.hidden = true;
       });
-      // Left, a result is shortened again; a typed text shows its start.
       element.addEventListener('blur', () => {
-        if (shown.written)
-          showShortened(shown, this.coreModule);
-        else
-          element.setSelectionRange(0, 0);
+        element.setSelectionRange(0, 0);
+        element.classList.add('covered');
+        if (shown.face) shown.face.box.hidden = false;
+        draw(shown, this.coreModule);
+        this.refreshTip(shown);
       });
       if (description?.enterClicks) {
         element.addEventListener('keydown', (event) => {
-          if (event.key !== 'Enter' || event.isComposing) return;
+          // Safari sends the Enter that confirms an input method's text after the
+          // composition ends, as key 229: it is the composition's, not a click.
+          if (event.key !== 'Enter' || event.isComposing || event.keyCode === kComposingKey) return;
           event.preventDefault();
           const button = this.form.control(description.enterClicks) as HTMLButtonElement;
           if (!button.disabled) button.click();
@@ -103,7 +122,7 @@ export class CalculatorWindow {
     const shown = this.form.controls.get(name)!;
     shown.value = input.value;
     shown.written = false;
-    showWhole(shown);
+    if (document.activeElement !== input) draw(shown, this.coreModule);
     shown.note = '';  // the value it explained is gone
     this.core.type(name, input.value);
     this.refreshTips();
@@ -128,6 +147,7 @@ export class CalculatorWindow {
         case 'clear':
           shown!.element.replaceChildren();
           shown!.value = '';
+          shown!.drawn = '';
           shown!.note = '';
           this.refreshTip(shown!);
           break;
@@ -155,12 +175,11 @@ export class CalculatorWindow {
     shown.value = value;
     shown.written = true;
     shown.note = '';
-    if (shown.element instanceof HTMLInputElement) {
+    if (shown.element instanceof HTMLInputElement)
       shown.element.value = value;
-      if (document.activeElement !== shown.element) showShortened(shown, this.coreModule);
-    } else {
-      showShortened(shown, this.coreModule);
-    }
+    else
+      shown.element.textContent = value;
+    if (document.activeElement !== shown.element) draw(shown, this.coreModule);
     this.refreshTip(shown);
     if (shown.description && value) announce(`${shown.description.accessibleName}: ${value}`);
   }
@@ -180,12 +199,13 @@ export class CalculatorWindow {
     const d = shown.description;
     if (!d) return;
     const lines = [d.toolTip];
-    if (shown.value && !fits(shown.element, shown.value)) lines.push(this.coreModule.shortenedTo(shown.value, 24));
+    if (shown.value && shortened(shown)) lines.push(this.coreModule.shortenedTo(shown.value, kTipCharacters));
     if (d.liveNote) lines.push(this.core.liveNote(d.name));
     lines.push(shown.note);
     shown.element.title = lines.filter((line) => line !== '').join('\n');
     if (shown.element.tagName === 'OUTPUT')
       shown.element.setAttribute('aria-label', shown.value ? `${d.accessibleName}: ${shown.value}` : d.accessibleName);
+    this.explanation.refresh(shown);
   }
 
   private refreshTips(): void {
@@ -194,6 +214,7 @@ export class CalculatorWindow {
   }
 
   private updateBusy(): void {
+    this.stopButton.hidden = this.runs.length === 0;
     this.form.element.classList.toggle('busy', this.runs.length > 0);
     this.form.element.setAttribute('aria-busy', String(this.runs.length > 0));
     for (const handler of this.calculator.handlers) {

@@ -2,17 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The tables name Windows' faces; each stands for the system's own face of its kind, then for
-// the face the page carries (style.css), as on the desktop.
-const gothic = [
-  '"Hiragino Kaku Gothic ProN"',
-  '"Hiragino Sans"',
-  '"Yu Gothic"',
-  'Meiryo',
-  'IPAPGothic',
-  '"Noto Sans CJK JP"',
-  '"Carried Gothic"',
-  'sans-serif',
-];
+// the face the page carries (fonts.css), as on the desktop.
+const gothic = ['var(--gothic)'];
 const stacks: Record<string, string[]> = {
   'ＭＳ Ｐゴシック': ['"MS PGothic"', '"ＭＳ Ｐゴシック"', ...gothic],
   'ＭＳ ゴシック': ['"MS Gothic"', '"ＭＳ ゴシック"', 'IPAGothic', '"Noto Sans Mono CJK JP"', ...gothic],

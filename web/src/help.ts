@@ -9,6 +9,8 @@ import {SidePanel} from './panel.js';
 export class Help {
   private readonly panel = new SidePanel('help');
   private readonly frame = document.createElement('iframe');
+  private loading = false;
+  private next = '';
 
   constructor(private readonly fill: (window: string, field: string, value: string) => void) {
     this.frame.title = 'ヘルプ';
@@ -18,8 +20,17 @@ export class Help {
 
   show(page: string): void {
     this.panel.setTitle('ヘルプ');
-    this.frame.src = `help/${page}`;
+    // One page loads at a time: a load cut short by the next fails in the service worker.
+    if (this.loading)
+      this.next = page;
+    else
+      this.load(page);
     this.panel.open();
+  }
+
+  private load(page: string): void {
+    this.loading = true;
+    this.frame.src = `help/${page}`;
   }
 
   close(): void {
@@ -27,6 +38,12 @@ export class Help {
   }
 
   private loaded(): void {
+    this.loading = false;
+    if (this.next) {
+      this.load(this.next);
+      this.next = '';
+      return;
+    }
     const page = this.frame.contentDocument;
     if (!page) return;
     this.panel.setTitle(page.title || 'ヘルプ');

@@ -13,11 +13,17 @@ import {PageForm, outerSize} from './window.js';
 // @ts-ignore: built by emscripten beside this file
 import loadCore from './chemeng-core.js';
 
-// A browser that cannot run the calculators says so rather than show an empty page.
-window.addEventListener('error', () => {
+// A browser that cannot run the calculators says so rather than show an empty page, whether
+// it reports the failed load as an error or as a rejected promise.
+function cannotRun(): void {
   document.getElementById('status-line')!.textContent = 'このブラウザでは計算プログラムを動かせません。';
-});
-const core = (await loadCore()) as Core;
+}
+window.addEventListener('error', cannotRun);
+window.addEventListener('unhandledrejection', cannotRun);
+const core = (await (loadCore() as Promise<Core>).catch((error: unknown) => {
+  cannotRun();
+  throw error;
+}));
 const tables = JSON.parse(core.tables()) as Tables;
 const desktop = document.getElementById('desktop')!;
 const menu = new PageForm(tables.menu);
@@ -34,6 +40,7 @@ function open(row: Calculator): void {
   opened.form.addTitleButton('ヘルプ', '?', 'F1', () => help.show(row.window.help));
   opened.form.addTitleButton(row.companion.command, 'グラフ', 'Control+G', () => companion.open());
   desktop.append(opened.form.element);
+  opened.redraw();  // measured now that it is on the page
   companion.follow(opened);
   help.close();
   fitToViewport();
@@ -105,6 +112,8 @@ function fitToViewport(): void {
   document.documentElement.style.setProperty('--desktop-scale', String(Math.max(scale, 1)));
 }
 window.addEventListener('resize', fitToViewport);
+// A face that arrives late draws its texts at other widths.
+document.fonts?.addEventListener('loadingdone', () => calculator?.redraw());
 new MutationObserver(fitToViewport).observe(document.body, {subtree: true, attributeFilter: ['hidden']});
 fitToViewport();
 document.body.classList.add('ready');

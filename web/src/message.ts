@@ -20,8 +20,24 @@ function showNext(): void {
   text.textContent = next.text;
   returnFocus = document.activeElement;
   dialog.showModal();
-  (dialog.querySelector('button') as HTMLButtonElement).focus();
+  ok.focus();
 }
+
+// The box keeps the keys while it is open: a click beside it leaves the focus on OK, and a
+// focus that got out anyway is brought back, so that Enter and Space still answer it.
+const ok = dialog.querySelector('button') as HTMLButtonElement;
+dialog.addEventListener('mousedown', (event) => {
+  if (event.target === dialog) event.preventDefault();
+});
+document.addEventListener('focusin', (event) => {
+  if (dialog.open && !dialog.contains(event.target as Node)) ok.focus();
+});
+document.addEventListener('keydown', (event) => {
+  if (!dialog.open || dialog.contains(document.activeElement) || (event.key !== 'Enter' && event.key !== ' ')) return;
+  event.preventDefault();
+  ok.focus();
+  ok.click();
+}, true);
 
 dialog.addEventListener('close', () => {
   const closed = queue.shift();

@@ -1,25 +1,29 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What is drawn is the number: a value too long for its control shows fewer digits, its
-// exponent kept and an ellipsis where digits were dropped (the core's rule), never cut off.
-// A narrow control first takes a smaller size of its face, down to two thirds, to show three
-// significant digits, as the desktop's fields do.
+// What is drawn is the number. A control keeps its whole text as its value, for Copy and for
+// screen readers; what it draws is a face laid over it: the text where it fits; else a result
+// with fewer digits, its exponent kept and an ellipsis where digits were dropped (the core's
+// rule), first in a smaller size of its face, down to two thirds, to show three significant
+// digits, as the desktop's fields do; any other text its start and an ellipsis. Never a cut
+// glyph. The room is measured on the face, a plain box the same in every engine.
 
 import type {Core} from './tables.js';
-import type {Shown} from './window.js';
+import type {Face, Shown} from './window.js';
 
-const measuring = document.createElement('canvas').getContext('2d')!;
 const kDigitsWanted = 3;
 const kSizes = [1, 0.9, 0.8, 0.73, 0.66];
 
-// Whether the text fits inside the control, its padding and border aside.
-export function fits(element: HTMLElement, text: string, scale = 1): boolean {
-  const style = getComputedStyle(element);
-  const size = parseFloat(element.dataset.fontSize ?? style.fontSize) * scale;
-  measuring.font = `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`;
-  const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
-  return measuring.measureText(text).width <= room;
+// Whether the text, drawn at scale times the control's size, fits inside the face.
+function fits(face: Face, text: string, scale: number): boolean {
+  const {box, sample} = face;
+  if (face.fontPixels) box.style.fontSize = `${face.fontPixels * scale}px`;
+  sample.textContent = text;
+  // The windows are scaled as a whole; what counts is the room in the table's own pixels.
+  const zoom = box.getBoundingClientRect().width / box.offsetWidth;
+  const style = getComputedStyle(box);
+  const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  return sample.getBoundingClientRect().width / zoom <= room;
 }
 
 // The significant digits a shortened text still shows: "0.52…" two, "9.24…E-11" three.
@@ -28,40 +32,49 @@ function significantDigits(text: string): number {
   return mantissa.replace(/\D/g, '').replace(/^0+/, '').length;
 }
 
-function shortenedAt(shown: Shown, core: Core, scale: number): string {
+function shortenedAt(shown: Shown, face: Face, core: Core, scale: number): string {
   let text = shown.value;
-  for (let characters = text.length - 1; characters >= 1 && !fits(shown.element, text, scale); --characters) {
+  for (let characters = text.length - 1; characters >= 1 && !fits(face, text, scale); --characters) {
     const shorter = core.shortenedTo(shown.value, characters);
-    if (shorter === shown.value) break;  // not a number: shown as it is
+    if (shorter === shown.value) break;  // not a number
     text = shorter;
   }
   return text;
 }
 
-export function showShortened(shown: Shown, core: Core): void {
-  const element = shown.element;
-  element.dataset.fontSize ??= getComputedStyle(element).fontSize;
+// Draws the control's value on its face; where the face cannot be measured yet (the window
+// is not on the page), the whole text, until it is drawn again.
+export function draw(shown: Shown, core: Core): void {
+  const face = shown.face;
+  if (!face) return;
+  const {box, sample} = face;
+  const value = shown.value;
+  box.classList.remove('elided');
   let scale = 1;
-  let text = shortenedAt(shown, core, 1);
-  for (const smaller of kSizes.slice(1)) {
-    if (text === shown.value || significantDigits(text) >= kDigitsWanted) break;
-    scale = smaller;
-    text = shortenedAt(shown, core, smaller);
+  let text = value;
+  if (box.offsetWidth > 0) face.fontPixels ||= parseFloat(getComputedStyle(shown.element).fontSize);
+  if (box.offsetWidth > 0 && !fits(face, value, 1)) {
+    if (shown.written) {
+      text = shortenedAt(shown, face, core, 1);
+      for (const smaller of kSizes.slice(1)) {
+        if (text === value || significantDigits(text) >= kDigitsWanted) break;
+        scale = smaller;
+        text = shortenedAt(shown, face, core, smaller);
+      }
+    }
+    if (!fits(face, text, scale)) {
+      // Typed, or no number: its start, and an ellipsis the engine draws where it cuts.
+      text = value;
+      scale = 1;
+      box.classList.add('elided');
+    }
   }
-  element.style.fontSize = `${parseFloat(element.dataset.fontSize) * scale}px`;
-  if (element instanceof HTMLInputElement)
-    element.value = text;
-  else
-    element.textContent = text;
+  if (face.fontPixels) box.style.fontSize = `${face.fontPixels * scale}px`;
+  sample.textContent = text;
+  shown.drawn = text;
 }
 
-// The whole text at the control's own size, as while it is edited.
-export function showWhole(shown: Shown): void {
-  if (shown.element.dataset.fontSize) shown.element.style.fontSize = shown.element.dataset.fontSize;
-  // Only where it differs: writing a field's value moves its caret.
-  if (shown.element instanceof HTMLInputElement) {
-    if (shown.element.value !== shown.value) shown.element.value = shown.value;
-  } else {
-    shown.element.textContent = shown.value;
-  }
+// Whether the control draws less than its whole value.
+export function shortened(shown: Shown): boolean {
+  return shown.drawn !== shown.value || !!shown.face?.box.classList.contains('elided');
 }

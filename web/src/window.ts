@@ -39,11 +39,20 @@ export function outerSize(table: WindowTable): {width: number; height: number} {
   };
 }
 
+// What a field or result draws, laid over it: the control keeps its whole text.
+export interface Face {
+  box: HTMLElement;
+  sample: HTMLElement;  // the text drawn
+  fontPixels: number;   // the control's own size, once it is on the page
+}
+
 // What a described control shows and adds to its tip.
 export interface Shown {
   element: HTMLElement;
   description?: Description;
-  value: string;     // the whole text, also where the control shows it shortened
+  face?: Face;
+  value: string;     // the whole text: the control's own, whatever its face draws
+  drawn: string;     // what its face draws
   written: boolean;  // by a handler, not typed
   note: string;
 }
@@ -79,8 +88,8 @@ export class PageForm {
     button.className = 'title-button';
     button.textContent = symbol;
     button.setAttribute('aria-label', label);
-    button.setAttribute('aria-keyshortcuts', keys);
-    button.title = `${label} (${keys})`;
+    if (keys) button.setAttribute('aria-keyshortcuts', keys);
+    button.title = keys ? `${label} (${keys})` : label;
     button.addEventListener('click', action);
     this.titleBar.append(button);
     return button;
@@ -138,6 +147,26 @@ export class PageForm {
     style(element, control);
     if (description) element.setAttribute('aria-label', description.accessibleName);
     this.client.append(element);
-    this.controls.set(control.name, {element, description, value: control.caption, written: false, note: ''});
+    const face =
+        control.kind === 'TextBox' || element.tagName === 'OUTPUT' ? this.addFace(control, element) : undefined;
+    const value = control.caption;
+    this.controls.set(control.name, {element, description, face, value, drawn: value, written: false, note: ''});
+  }
+
+  // A box at the control's place, in its face and colour, that draws its text; the control's
+  // own text is then not seen, but stays whole for Copy and screen readers.
+  private addFace(control: Control, element: HTMLElement): Face {
+    const box = document.createElement('div');
+    box.className = `face ${control.kind}`;
+    box.setAttribute('aria-hidden', 'true');
+    style(box, control);
+    box.style.backgroundColor = '';
+    // A field's text stands in the middle of its height, inside its two-pixel frame.
+    if (control.kind === 'TextBox') box.style.lineHeight = `${twipsToPixels(control.rect[3]) - 4}px`;
+    const sample = document.createElement('span');
+    box.append(sample);
+    element.classList.add('covered');
+    this.client.append(box);
+    return {box, sample, fontPixels: 0};
   }
 }
