@@ -1,26 +1,24 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page in Debian's Chromium, driven as a student would, finding controls by role and name.
+// The page in Debian's Chromium with Playwright, driven as a student would, finding controls by role and name.
 // What the page must show comes from the desktop's build of the core (CORE_DRIVER), so every
 // number is compared with the desktop's. Usage:
 //   CORE_DRIVER=build-test/web/core/core-driver DIST=dist/web node --test web/tests/page.test.mjs
 // SCREENSHOTS=folder also saves what the page looked like.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 import {chromium} from 'playwright-core';
 
+import {desktopChanges} from './desktop_core.mjs';
 import {serve} from './serve.mjs';
 
-const driver = process.env.CORE_DRIVER;
 const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const viewports = {
   desktop: {width: 1366, height: 768},
   phone: {width: 390, height: 844}
 };
-const examples = JSON.parse(execFileSync(driver, ['examples'], {encoding: 'utf8', maxBuffer: 1 << 26}));
 let browser;
 let server;
 
@@ -53,28 +51,6 @@ async function screenshot(page, name) {
   if (process.env.SCREENSHOTS) await page.screenshot({path: `${process.env.SCREENSHOTS}/${name}.png`});
 }
 
-// What the desktop's core says a click shows, after those texts are typed.
-function desktopChanges(window, typed, button) {
-  const args = ['play', window, ...Object.entries(typed).map(([k, v]) => `${k}=${v}`), button];
-  return JSON.parse(execFileSync(driver, args, {encoding: 'utf8'}).replace(/ sheet \d+\s*$/, ''));
-}
-
-// The texts the changes leave in each control, as the page must show them.
-function shownAfter(changeLists) {
-  const shown = new Map();
-  for (const changes of changeLists) {
-    for (const change of JSON.parse(changes.replace(/ sheet \d+\s*$/, ''))) {
-      if (change.do === 'text' || change.do === 'caption')
-        shown.set(change.control, change.value);
-      else if (change.do === 'line')
-        shown.set(change.control, [shown.get(change.control), change.value].filter(Boolean).join('\n'));
-      else if (change.do === 'clear')
-        shown.set(change.control, '');
-    }
-  }
-  return shown;
-}
-
 // The whole text a control shows: a field's when it has the focus, a label's from its name.
 async function valueOf(page, described) {
   if (described.kind === 'TextBox') {
@@ -93,36 +69,9 @@ async function runsEnded(page) {
   await page.waitForFunction(() => !document.querySelector('.window.busy'), null, {timeout: 60000});
 }
 
-for (const [size, viewport] of Object.entries(viewports)) {
+// The README's examples and what each engine draws are tested in every engine (engines.test.mjs).
+for (const [, viewport] of Object.entries(viewports)) {
   describe(`at ${viewport.width}x${viewport.height}`, () => {
-    for (const example of examples) {
-      test(`${example.option}: the README's example shows the desktop's numbers`, async () => {
-        const {page, context, errors} = await openPage(viewport);
-        await page.getByRole('radio', {name: example.option}).check();
-        for (const step of example.steps) {
-          if (step.typed !== undefined) {
-            await page.getByRole('textbox', {name: step.field, exact: true}).fill(step.typed);
-          } else {
-            await page.getByRole('button', {name: step.button, exact: true}).click();
-            await runsEnded(page);
-          }
-        }
-        const expected = shownAfter(example.steps.flatMap((step) => step.changes ?? []));
-        assert.ok(expected.size > 0);
-        for (const [control, text] of expected)
-          assert.equal(await valueOf(page, example.described[control]), text, control);
-        // The windows fit the screen, however small.
-        const box = await page.locator('#desktop').boundingBox();
-        assert.ok(
-            box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width + 1 &&
-                box.y + box.height <= viewport.height + 1,
-            JSON.stringify(box));
-        await screenshot(page, `${size}-${example.picture.replace(/\.png$/, '')}`);
-        assert.deepEqual(errors, []);
-        await context.close();
-      });
-    }
-
     test('keyboard only: an option, the fields, Enter', async () => {
       const {page, context} = await openPage(viewport);
       await page.keyboard.press('ArrowDown');  // the first option has the focus; the next one opens

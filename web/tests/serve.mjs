@@ -15,19 +15,27 @@ const types = {
   '.png': 'image/png',
   '.ttf': 'font/ttf',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
-export async function serve(folder) {
+// Paths in `missing` answer 404, as on a server a file did not reach; every request is
+// counted in `requests`, every failed one in `failed`.
+export async function serve(folder, {missing = []} = {}) {
+  const requests = [];
+  const failed = [];
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    requests.push(path);
     try {
+      if (missing.includes(path)) throw new Error('left out');
       const body = await readFile(join(folder, path.endsWith('/') ? `${path}index.html` : path));
       response.writeHead(200, {'Content-Type': types[extname(path) || '.html'] ?? 'application/octet-stream'});
       response.end(body);
     } catch {
+      failed.push(path);
       response.writeHead(404).end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}/`, requests, failed, close: () => server.close()};
 }
