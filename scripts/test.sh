@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then checks the sources (formatting, licence headers), builds and
 # runs every test twice, in a plain build with warnings as errors and under AddressSanitizer
-# and UndefinedBehaviorSanitizer, builds the web page and tests it in Chromium (test-web.sh),
+# and UndefinedBehaviorSanitizer, builds the web page and tests it in Chromium, Firefox ESR and WebKitGTK (test-web.sh),
 # builds the Debian package and has lintian check it, fuzzes
 # the text-number conversions for FUZZ_SECONDS (60), and then builds the Windows program and
 # runs every test again under Wine (build-windows.sh; SKIP_WINDOWS=1 leaves it out). Builds
@@ -23,7 +23,7 @@ cmake --workflow --preset test
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --workflow --preset sanitize
 
-echo "== The web page: its core against the desktop's, the page in Chromium"
+echo "== The web page: its core against the desktop's, the page in Chromium, Firefox and WebKit"
 scripts/test-web.sh
 
 echo "== Debian package, checked by lintian"

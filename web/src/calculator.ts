@@ -62,8 +62,9 @@ export class CalculatorWindow {
     this.closed = true;
     for (const {run} of this.runs) this.core.stop(run);
     this.runs.length = 0;
-    this.core.delete();
+    // Removed first: a field that had the focus loses it now, while the core still answers.
     this.form.element.remove();
+    this.core.delete();
   }
 
   // Esc: every run of the window stops, and none writes a result.
@@ -97,6 +98,7 @@ export class CalculatorWindow {
         if (shown.face) shown.face.box.hidden = true;
       });
       element.addEventListener('blur', () => {
+        if (this.closed) return;
         element.setSelectionRange(0, 0);
         element.classList.add('covered');
         if (shown.face) shown.face.box.hidden = false;

@@ -84,7 +84,8 @@ async function freePort() {
   return port;
 }
 
-async function launchWebKit(env) {
+// A driver of its own for each page: a WebKitWebDriver that lost its browser answers no more.
+async function startWebKitDriver(env) {
   const port = await freePort();
   const driverProcess = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], {env, stdio: 'ignore'});
   const url = `http://127.0.0.1:${port}`;
@@ -92,15 +93,18 @@ async function launchWebKit(env) {
     if (await fetch(`${url}/status`).then((r) => r.ok, () => false)) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  const drivers = [];
+  return {url, stop: () => driverProcess.kill('SIGKILL')};
+}
+
+async function launchWebKit(env) {
+  const open = new Set();
   return {
     name: 'webkit',
     touch: false,
     async newPage({width, height}) {
-      // WebKitWebDriver drives one session at a time: a page left open by a failed test goes.
-      for (const open of drivers.splice(0)) await open.quit().catch(() => {});
+      const server = await startWebKitDriver(env);
       const driver = await new Builder()
-                         .usingServer(url)
+                         .usingServer(server.url)
                          .withCapabilities({
                            browserName: 'MiniBrowser',
                            'webkitgtk:browserOptions': {
@@ -109,24 +113,22 @@ async function launchWebKit(env) {
                            },
                          })
                          .build();
-      drivers.push(driver);
-      // The window's size is asked for; the page's viewport is what is left of it.
-      await driver.manage().window().setRect({width: Math.max(width, kWebKitNarrowest), height});
-      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
-      await driver.manage().window().setRect({
-        width: Math.max(width, kWebKitNarrowest) + (Math.max(width, kWebKitNarrowest) - inner[0]),
-        height: height + (height - inner[1]),
-      });
       const page = seleniumPage(driver);
       page.close = async () => {
-        await driver.quit().catch(() => {});
-        drivers.splice(drivers.indexOf(driver), 1);
+        open.delete(page);
+        await Promise.race([driver.quit().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 5000))]);
+        server.stop();
       };
+      open.add(page);
+      // The window's size is asked for; the page's viewport is what is left of it.
+      const wide = Math.max(width, kWebKitNarrowest);
+      await driver.manage().window().setRect({width: wide, height});
+      const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight];');
+      await driver.manage().window().setRect({width: 2 * wide - innerWidth, height: 2 * height - innerHeight});
       return page;
     },
     async close() {
-      for (const driver of drivers) await driver.quit().catch(() => {});
-      driverProcess.kill();
+      for (const page of [...open]) await page.close();
     },
   };
 }

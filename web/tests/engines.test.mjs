@@ -24,6 +24,10 @@ const sizes = {
   phone: {width: 390, height: 844}
 };
 const kRandomActions = Number(process.env.RANDOM_ACTIONS ?? 3000);
+// A test that hangs fails rather than holding the run.
+const kTestTimeout = {
+  timeout: 180000
+};
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(page, condition, what, ms = 30000) {
@@ -110,51 +114,53 @@ for (const name of engineNames) {
 
     for (const [size, viewport] of Object.entries(sizes)) {
       for (const example of examples) {
-        test(`${size}: ${example.option}, the README's example, shows the desktop's numbers as they fit`, async () => {
-          const page = await openPage(engine, server, viewport);
-          await choose(page, example.option);
-          for (const step of example.steps) {
-            if (step.typed !== undefined) {
-              await fill(page, namedIn(example, step.field), step.typed);
-            } else {
-              await page.click(calculatorControl(await buttonNamed(page, step.button)));
-              await runsEnded(page);
-            }
-          }
-          await page.eval(() => document.activeElement?.blur());
-          const expected = shownAfter(example.steps.flatMap((step) => step.changes ?? []));
-          assert.ok(expected.size > 0);
-          const shown = new Map((await page.eval(drawnState)).map((state) => [state.name, state]));
-          const logs = await page.eval(
-              () => Object.fromEntries([...document.querySelectorAll('[role=log]')].map(
-                  (log) => [log.dataset.name, [...log.children].map((line) => line.textContent).join('\n')])));
-          for (const [name, text] of expected) {
-            if (name in logs) {
-              assert.equal(logs[name], text, name);
-              continue;
-            }
-            const state = shown.get(name);
-            // The whole number is the control's, whatever it draws.
-            assert.equal(state.value, text, name);
-            assert.ok(state.faceHidden, name);
-            if (state.output)
-              assert.equal(
-                  state.spoken, text ? `${example.described[name].name}: ${text}` : example.described[name].name);
-            assert.ok(state.inside, `${name} draws ${state.drawn} beyond its edge`);
-            // Shortened, it shows as many digits as fit: one more would not.
-            if (state.drawn !== state.value && !state.elided)
-              assert.ok(state.roomLeftInDigits < 1, `${name} draws ${state.drawn} with room for more`);
-          }
-          assert.deepEqual((await page.eval(randomStudent, 1, 0)).problems, []);
-          await screenshot(
-              page, `${name === 'chromium' ? '' : `${name}-`}${size}-${example.picture.replace(/\.png$/, '')}`);
-          assert.deepEqual(page.errors, []);
-          await page.close();
-        });
+        test(
+            `${size}: ${example.option}, the README's example, shows the desktop's numbers as they fit`, kTestTimeout,
+            async () => {
+              const page = await openPage(engine, server, viewport);
+              await choose(page, example.option);
+              for (const step of example.steps) {
+                if (step.typed !== undefined) {
+                  await fill(page, namedIn(example, step.field), step.typed);
+                } else {
+                  await page.click(calculatorControl(await buttonNamed(page, step.button)));
+                  await runsEnded(page);
+                }
+              }
+              await page.eval(() => document.activeElement?.blur());
+              const expected = shownAfter(example.steps.flatMap((step) => step.changes ?? []));
+              assert.ok(expected.size > 0);
+              const shown = new Map((await page.eval(drawnState)).map((state) => [state.name, state]));
+              const logs = await page.eval(
+                  () => Object.fromEntries([...document.querySelectorAll('[role=log]')].map(
+                      (log) => [log.dataset.name, [...log.children].map((line) => line.textContent).join('\n')])));
+              for (const [name, text] of expected) {
+                if (name in logs) {
+                  assert.equal(logs[name], text, name);
+                  continue;
+                }
+                const state = shown.get(name);
+                // The whole number is the control's, whatever it draws.
+                assert.equal(state.value, text, name);
+                assert.ok(state.faceHidden, name);
+                if (state.output)
+                  assert.equal(
+                      state.spoken, text ? `${example.described[name].name}: ${text}` : example.described[name].name);
+                assert.ok(state.inside, `${name} draws ${state.drawn} beyond its edge`);
+                // Shortened, it shows as many digits as fit: one more would not.
+                if (state.drawn !== state.value && !state.elided)
+                  assert.ok(state.roomLeftInDigits < 1, `${name} draws ${state.drawn} with room for more`);
+              }
+              assert.deepEqual((await page.eval(randomStudent, 1, 0)).problems, []);
+              await screenshot(
+                  page, `${name === 'chromium' ? '' : `${name}-`}${size}-${example.picture.replace(/\.png$/, '')}`);
+              assert.deepEqual(page.errors, []);
+              await page.close();
+            });
       }
     }
 
-    test('Safari\'s input method: the Enter that confirms a conversion presses nothing', async () => {
+    test('Safari\'s input method: the Enter that confirms a conversion presses nothing', kTestTimeout, async () => {
       const page = await openPage(engine, server);
       await choose(page, '定方向径計算');
       await fill(page, 'Text3', '10');
@@ -176,7 +182,7 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test('taps only: 停止 stops a run, 説明 shows and speaks a tip in place', async () => {
+    test('taps only: 停止 stops a run, 説明 shows and speaks a tip in place', kTestTimeout, async () => {
       const page = await openPage(engine, server, sizes.phone, engine.touch);
       await choose(page, '定方向径計算', 'tap');
       const stop = '#desktop .window:last-child .title-button.stop';
@@ -212,7 +218,7 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test('a shortened result: Copy and a screen reader get the whole number', async () => {
+    test('a shortened result: Copy and a screen reader get the whole number', kTestTimeout, async () => {
       const page = await openPage(engine, server);
       await choose(page, '球の分割');
       await fill(page, 'Text1', '1');
@@ -233,7 +239,7 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test('a message box keeps Enter after a click beside it', async () => {
+    test('a message box keeps Enter after a click beside it', kTestTimeout, async () => {
       const page = await openPage(engine, server);
       await choose(page, '定方向径計算');
       await fill(page, 'Text3', '');
@@ -245,7 +251,7 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test('installable: the manifest names the app, its icons load', async () => {
+    test('installable: the manifest names the app, its icons load', kTestTimeout, async () => {
       const page = await openPage(engine, server);
       const manifest = await page.eval(async () => {
         const link = document.querySelector('link[rel=manifest]');
@@ -273,16 +279,18 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test(`a random student: ${kRandomActions} actions, every result well formed and drawn as its number`, async () => {
-      const page = await openPage(engine, server);
-      const {problems, errors} = await page.eval(randomStudent, 20261213, kRandomActions);
-      assert.deepEqual(problems, []);
-      assert.deepEqual(errors, []);
-      assert.deepEqual(page.errors, []);
-      await page.close();
-    });
+    test(
+        `a random student: ${kRandomActions} actions, every result well formed and drawn as its number`, kTestTimeout,
+        async () => {
+          const page = await openPage(engine, server);
+          const {problems, errors} = await page.eval(randomStudent, 20261213, kRandomActions);
+          assert.deepEqual(problems, []);
+          assert.deepEqual(errors, []);
+          assert.deepEqual(page.errors, []);
+          await page.close();
+        });
 
-    test('without its module the page says it cannot run', async () => {
+    test('without its module the page says it cannot run', kTestTimeout, async () => {
       const broken = await serve(dist, {missing: ['/js/chemeng-core.wasm']});
       const page = await engine.newPage(sizes.desktop);
       await page.goto(broken.url);
@@ -296,7 +304,7 @@ for (const name of engineNames) {
   });
 
   describe(`${name} on a system without Japanese faces`, () => {
-    test('every Japanese text is drawn in the carried face: windows, a box, charts, help', async () => {
+    test('every Japanese text is drawn in the carried face: windows, a box, charts, help', kTestTimeout, async () => {
       const server = await serve(dist);
       const engine = await launch(name, fontlessEnvironment());
       try {
