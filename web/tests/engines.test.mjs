@@ -80,8 +80,10 @@ async function runsEnded(page) {
   await until(page, () => !document.querySelector('.window.busy'), 'the runs', 60000);
 }
 
+// Chromium's pictures are the README's; the other engines' are named for them.
 async function screenshot(page, name) {
-  if (process.env.SCREENSHOTS) await page.screenshot(`${process.env.SCREENSHOTS}/${name}.png`);
+  const engine = page.engine === 'chromium' ? '' : `${page.engine}-`;
+  if (process.env.SCREENSHOTS) await page.screenshot(`${process.env.SCREENSHOTS}/${engine}${name}.png`);
 }
 
 // A configuration that leaves the browser no Japanese face of the system's.
@@ -152,8 +154,7 @@ for (const name of engineNames) {
                   assert.ok(state.roomLeftInDigits < 1, `${name} draws ${state.drawn} with room for more`);
               }
               assert.deepEqual((await page.eval(randomStudent, 1, 0)).problems, []);
-              await screenshot(
-                  page, `${name === 'chromium' ? '' : `${name}-`}${size}-${example.picture.replace(/\.png$/, '')}`);
+              await screenshot(page, `${size}-${example.picture.replace(/\.png$/, '')}`);
               assert.deepEqual(page.errors, []);
               await page.close();
             });
@@ -214,7 +215,7 @@ for (const name of engineNames) {
       assert.equal(shown.bubble, shown.tip);
       assert.match(shown.bubble, /200 μm = 0\.02 cm/);
       assert.equal(shown.spoken, shown.tip);
-      await screenshot(page, `${name}-phone-explanation`);
+      await screenshot(page, 'phone-explanation');
       await page.close();
     });
 
@@ -318,7 +319,6 @@ for (const name of engineNames) {
 }
 
 async function drawnInTheCarriedFace(engine, server) {
-  const name = engine.name;
   const page = await openPage(engine, server);
   await choose(page, '定方向径計算');
   const carried =
@@ -330,12 +330,12 @@ async function drawnInTheCarriedFace(engine, server) {
   await fill(page, 'Text3', '');
   await page.click(calculatorControl('Command1'));  // no count: a message box
   await until(page, () => document.getElementById('message').open, 'the box');
-  await screenshot(page, `${name}-fontless-message`);
+  await screenshot(page, 'fontless-message');
   assert.deepEqual(await page.eval(japaneseWithoutCarriedFace), []);
   await page.press('Enter');
   await page.click('#desktop .window:last-child .title-button:last-child');  // グラフ
   await pause(500);
-  await screenshot(page, `${name}-fontless-charts`);
+  await screenshot(page, 'fontless-charts');
   assert.deepEqual(await page.eval(japaneseWithoutCarriedFace), []);
   await page.click('.companion .title-button');
   await page.click('#desktop .window:last-child .title-button:nth-last-child(2)');  // ?
@@ -344,7 +344,7 @@ async function drawnInTheCarriedFace(engine, server) {
       () => document.querySelector('.help iframe')?.contentDocument?.readyState === 'complete' &&
           [...document.querySelector('.help iframe').contentDocument.fonts].some((f) => f.status === 'loaded'),
       'the help in the carried gothic');
-  await screenshot(page, `${name}-fontless-help`);
+  await screenshot(page, 'fontless-help');
   assert.deepEqual(await page.eval(japaneseWithoutCarriedFace), []);
   assert.deepEqual(await page.eval(carried), ['loaded']);
   assert.ok(await page.eval(() => document.fonts.check('16px "Carried Gothic"', '化学工学概論')));

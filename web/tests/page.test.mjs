@@ -37,8 +37,8 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(viewport = viewports.desktop) {
-  const context = await browser.newContext({viewport, locale: 'ja-JP'});
+async function openPage(viewport = viewports.desktop, options = {}) {
+  const context = await browser.newContext({viewport, locale: 'ja-JP', ...options});
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -174,7 +174,8 @@ describe('at 1366x768', () => {
   });
 
   test('axe-core finds no violation: menu, calculator, message box, charts, help', async () => {
-    const {page, context} = await openPage();
+    // axe-core comes as a script of the test's, which the page's policy would refuse.
+    const {page, context} = await openPage(viewports.desktop, {bypassCSP: true});
     const check = async (state, frame = page) => {
       await frame.addScriptTag({path: axeSource});
       const {violations} = await frame.evaluate(() => window.axe.run());
