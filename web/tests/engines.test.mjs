@@ -252,33 +252,44 @@ for (const name of engineNames) {
       await page.close();
     });
 
-    test('installable: the manifest names the app, its icons load', kTestTimeout, async () => {
-      const page = await openPage(engine, server);
-      const manifest = await page.eval(async () => {
-        const link = document.querySelector('link[rel=manifest]');
-        const json = await (await fetch(link.href)).json();
-        const icons = [];
-        for (const icon of json.icons) {
-          const image = new Image();
-          const loaded = await new Promise((resolve) => {
-            image.onload = () => resolve(true);
-            image.onerror = () => resolve(false);
-            image.src = new URL(icon.src, link.href).href;
+    test(
+        'installable: the manifest names the app, its icons load; no script but its own runs', kTestTimeout,
+        async () => {
+          const page = await openPage(engine, server);
+          const manifest = await page.eval(async () => {
+            const link = document.querySelector('link[rel=manifest]');
+            const json = await (await fetch(link.href)).json();
+            const icons = [];
+            for (const icon of json.icons) {
+              const image = new Image();
+              const loaded = await new Promise((resolve) => {
+                image.onload = () => resolve(true);
+                image.onerror = () => resolve(false);
+                image.src = new URL(icon.src, link.href).href;
+              });
+              icons.push({sizes: icon.sizes, loaded, width: image.naturalWidth});
+            }
+            return {...json, icons, title: document.title};
           });
-          icons.push({sizes: icon.sizes, loaded, width: image.naturalWidth});
-        }
-        return {...json, icons, title: document.title};
-      });
-      assert.equal(manifest.name, manifest.title);
-      assert.equal(manifest.short_name, '化学工学概論');
-      assert.equal(manifest.lang, 'ja');
-      assert.equal(manifest.display, 'standalone');
-      assert.equal(manifest.start_url, './');
-      assert.ok(manifest.icons.every((icon) => icon.loaded), JSON.stringify(manifest.icons));
-      for (const icon of manifest.icons.filter((i) => i.sizes !== 'any'))
-        assert.equal(`${icon.width}x${icon.width}`, icon.sizes);
-      await page.close();
-    });
+          assert.equal(manifest.name, manifest.title);
+          assert.equal(manifest.short_name, '化学工学概論');
+          assert.equal(manifest.lang, 'ja');
+          assert.equal(manifest.display, 'standalone');
+          assert.equal(manifest.start_url, './');
+          assert.ok(manifest.icons.every((icon) => icon.loaded), JSON.stringify(manifest.icons));
+          for (const icon of manifest.icons.filter((i) => i.sizes !== 'any'))
+            assert.equal(`${icon.width}x${icon.width}`, icon.sizes);
+          // A script written into the page, as an injected one would be, is refused.
+          const ran = await page.eval(async () => {
+            const script = document.createElement('script');
+            script.textContent = 'window.injected = true;';
+            document.head.append(script);
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            return window.injected === true;
+          });
+          assert.equal(ran, false);
+          await page.close();
+        });
 
     test(
         `a random student: ${kRandomActions} actions, every result well formed and drawn as its number`, kTestTimeout,
