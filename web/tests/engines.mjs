@@ -7,7 +7,7 @@
 // by selenium-webdriver through WebKitWebDriver, over W3C WebDriver, on an X display.
 // ENGINES=chromium,firefox limits the run.
 import {spawn} from 'node:child_process';
-import {mkdtempSync} from 'node:fs';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -134,13 +134,14 @@ async function launchWebKit(env) {
 }
 
 async function launchPuppeteer(name, env) {
+  const profile = name === 'firefox' ? mkdtempSync(join(tmpdir(), 'firefox-')) : undefined;
   const browser = await puppeteer.launch({
     browser: name === 'firefox' ? 'firefox' : 'chrome',
     executablePath: name === 'firefox' ? '/usr/bin/firefox-esr' : (process.env.CHROMIUM ?? '/usr/bin/chromium'),
     headless: true,
     args: name === 'firefox' ? [] : kChromiumArgs,
     env,
-    userDataDir: name === 'firefox' ? mkdtempSync(join(tmpdir(), 'firefox-')) : undefined,
+    userDataDir: profile,
   });
   return {
     name,
@@ -153,7 +154,10 @@ async function launchPuppeteer(name, env) {
       driven.close = () => context.close();
       return driven;
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      if (profile) rmSync(profile, {recursive: true, force: true});
+    },
   };
 }
 

@@ -137,9 +137,17 @@ export async function randomStudent(seed, count) {
           value === '' || byStudent || (element instanceof HTMLInputElement ? general : fixed).test(value);
       const asNumber = isDrawnAsItsNumber(value, drawn) || (face.classList.contains('elided') && drawn === value);
       const edited = face.hidden && document.activeElement === element;
-      if (!wellFormed || (!edited && !asNumber))
+      if (!wellFormed || (!edited && (!asNumber || !drawnInside(face))))
         problems.push(`${i}: ${element.dataset.name} holds ${value.slice(0, 40)}, draws ${drawn.slice(0, 40)}`);
     }
+  }
+
+  // Whether the face's text lies inside its box, or is cut by an ellipsis the engine draws.
+  function drawnInside(face) {
+    if (face.classList.contains('elided') || face.offsetWidth === 0) return true;
+    const box = face.getBoundingClientRect();
+    const text = face.firstElementChild.getBoundingClientRect();
+    return text.left >= box.left - 0.5 && text.right <= box.right + 0.5;
   }
 
   // Its first digits, rounded, an ellipsis, an exponent: within half a unit of the last digit shown.
