@@ -110,6 +110,8 @@ function fitToViewport(): void {
   desktop.style.transform = `scale(${scale})`;
   // Message boxes at the windows' scale, readable where the page is projected.
   document.documentElement.style.setProperty('--desktop-scale', String(Math.max(scale, 1)));
+  // Tips shown in place no smaller than the page's own text where the windows are shrunk.
+  document.documentElement.style.setProperty('--shrunk-by', String(Math.min(scale, 1)));
 }
 window.addEventListener('resize', fitToViewport);
 // A face that arrives late draws its texts at other widths.

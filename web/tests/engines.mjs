@@ -149,7 +149,11 @@ async function launchPuppeteer(name, env) {
     async newPage({width, height, touch = false}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({width, height, hasTouch: touch, isMobile: touch});
+      // Firefox ESR before 153 knows no screen orientation, which puppeteer sets beside the
+      // viewport; the viewport is set all the same.
+      await page.setViewport({width, height, hasTouch: touch, isMobile: touch}).catch((error) => {
+        if (!String(error.message).includes('setScreenOrientationOverride')) throw error;
+      });
       const driven = puppeteerPage(page, name);
       driven.close = () => context.close();
       return driven;

@@ -304,14 +304,17 @@ for (const name of engineNames) {
 
     test('without its module the page says it cannot run', kTestTimeout, async () => {
       const broken = await serve(dist, {missing: ['/js/chemeng-core.wasm']});
-      const page = await engine.newPage(sizes.desktop);
-      await page.goto(broken.url);
-      await until(page, () => document.getElementById('status-line').textContent !== '読み込み中…', 'a word', 15000);
-      assert.equal(
-          await page.eval(() => document.getElementById('status-line').textContent),
-          'このブラウザでは計算プログラムを動かせません。');
-      await page.close();
-      broken.close();
+      try {
+        const page = await engine.newPage(sizes.desktop);
+        await page.goto(broken.url);
+        await until(page, () => document.getElementById('status-line').textContent !== '読み込み中…', 'a word', 15000);
+        assert.equal(
+            await page.eval(() => document.getElementById('status-line').textContent),
+            'このブラウザでは計算プログラムを動かせません。');
+        await page.close();
+      } finally {
+        broken.close();
+      }
     });
   });
 

@@ -37,5 +37,10 @@ export async function serve(folder, {missing = []} = {}) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, requests, failed, close: () => server.close()};
+  // Closed with its kept-alive connections, so that nothing holds the test's process open.
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return {url: `http://127.0.0.1:${server.address().port}/`, requests, failed, close};
 }
