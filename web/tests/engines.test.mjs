@@ -43,14 +43,20 @@ async function openPage(engine, server, size = sizes.desktop, touch = false) {
   return page;
 }
 
+// The name of the control among those the selector finds whose text is the caption.
+async function nameOf(page, selector, caption) {
+  const name = await page.eval(
+      (selector, caption) => [...document.querySelectorAll(selector)]
+                                 .find((control) => control.textContent === caption)
+                                 ?.dataset.name,
+      selector, caption);
+  assert.ok(name, caption);
+  return name;
+}
+
 // Chooses a calculator by the menu's caption, as a click on its option.
 async function choose(page, caption, how = 'click') {
-  const name = await page.eval(
-      (caption) => [...document.querySelectorAll('#desktop > .window:first-of-type label.OptionButton')]
-                       .find((label) => label.textContent === caption)
-                       ?.dataset.name,
-      caption);
-  assert.ok(name, caption);
+  const name = await nameOf(page, '#desktop > .window:first-of-type label.OptionButton', caption);
   await page[how](`#desktop > .window:first-of-type [data-name="${name}"] input`);
   await until(page, () => document.querySelectorAll('#desktop .window').length === 2, 'the calculator');
 }
@@ -66,15 +72,7 @@ const calculatorControl = (name) => `#desktop .window:last-child [data-name="${n
 // A control of the calculator by what a screen reader calls it: a field's name, a button's caption.
 const namedIn = (example, spoken) =>
     Object.entries(example.described).find(([, d]) => d.name === spoken)?.[0] ?? spoken;
-async function buttonNamed(page, caption) {
-  const name = await page.eval(
-      (caption) => [...document.querySelectorAll('#desktop .window:last-child button.control')]
-                       .find((button) => button.textContent === caption)
-                       ?.dataset.name,
-      caption);
-  assert.ok(name, caption);
-  return name;
-}
+const buttonNamed = (page, caption) => nameOf(page, '#desktop .window:last-child button.control', caption);
 
 async function runsEnded(page) {
   await until(page, () => !document.querySelector('.window.busy'), 'the runs', 60000);
