@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then checks the sources (formatting, licence headers), builds and
 # runs every test twice, in a plain build with warnings as errors and under AddressSanitizer
-# and UndefinedBehaviorSanitizer, builds the web page and tests it in Chromium, Firefox ESR and WebKitGTK (test-web.sh),
-# builds the Debian package and has lintian check it, fuzzes
+# and UndefinedBehaviorSanitizer, builds the web page and tests it in Chromium, Firefox ESR
+# and WebKitGTK (test-web.sh), builds the Debian package and has lintian check it, fuzzes
 # the text-number conversions for FUZZ_SECONDS (60), and then builds the Windows program and
 # runs every test again under Wine (build-windows.sh; SKIP_WINDOWS=1 leaves it out). Builds
 # use CMakePresets.json. Tests run on Qt's offscreen platform: no display is needed.
