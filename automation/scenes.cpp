@@ -3,7 +3,7 @@
 
 #include "scenes.h"
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "app/menu_window.h"
 #include "calc/examples.h"
 #include "ui/companions/chart_companion.h"

@@ -6,10 +6,10 @@
 // fast the program starts and how much memory it takes. Prints a Markdown table with each
 // goal. Run it with scripts/bench.sh.
 #include "app/application.h"
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "app/command_line.h"
 #include "app/menu_window.h"
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 #include "calc/feret/feret.h"
 #include "calc/feret/feret_window.h"
 #include "calc/feret/uniform_source.h"

@@ -47,7 +47,7 @@ for size in 192 512; do
 done
 title=$(sed -n 's|.*<title>\(.*\)</title>.*|\1|p' web/index.html)
 description=$(sed -n 's|.*<meta name="description" content="\(.*\)">.*|\1|p' web/index.html)
-course=$(sed -n 's/.*kCourseName = "\(.*\)";/\1/p' src/app/menu_table.h)
+course=$(sed -n 's/.*kCourseName = "\(.*\)";/\1/p' src/calc/menu_table.h)
 sed -e "s|@NAME@|$title|" -e "s|@SHORT_NAME@|$course|" -e "s|@DESCRIPTION@|$description|" \
     web/manifest.webmanifest > "$out/manifest.webmanifest"
 

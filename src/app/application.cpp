@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 
-#include "app/menu_table.h"
+#include "calc/menu_table.h"
 #include "ui/desktop/fonts.h"
 #include "ui/window/qt_conversions.h"
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "app/menu_table.h"
+#include "calc/menu_table.h"
 #include "app/navigator.h"
 #include "ui/window/form.h"
-#include "ui/window/layout.h"
+#include "contract/layout.h"
 
 namespace app {
 

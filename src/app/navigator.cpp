@@ -3,7 +3,7 @@
 
 #include "app/navigator.h"
 
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 
 #include "ui/desktop/placement.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "ui/window/form.h"
 
 #include <QPointer>

@@ -3,12 +3,9 @@
 
 #pragma once
 
-#include "ui/window/layout.h"
-#include "ui/window/panel.h"
+#include "contract/definition.h"
+#include "contract/layout.h"
 
-#include <memory>
-
-#include <span>
 #include <string_view>
 
 // What every calculator window has in common.
@@ -24,14 +21,5 @@ namespace message {
 // The result would not fit in a double.
 inline constexpr std::string_view kValuesTooLarge = "値が大きすぎて計算できません。";
 } // namespace message
-
-// What a calculator's window is: its table, what its buttons do, and the companion that
-// shows why its results are what they are, drawn from the record the window keeps.
-struct Definition {
-    const ui::FormLayout& window;
-    std::span<const ui::ClickHandler> handlers;
-    ui::CompanionLayout companion;
-    std::unique_ptr<ui::Kept> (*keep)();
-};
 
 } // namespace calculator_window

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "numtext/numtext.h"
-#include "ui/window/panel.h"
+#include "contract/panel.h"
 
 #include <optional>
 #include <string>

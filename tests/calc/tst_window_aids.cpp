@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "app/menu_window.h"
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 #include "calc/feret/feret_chart.h"
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "app/menu_window.h"
 #include "calc/field_reader.h"
 #include "ui/window/controls.h"

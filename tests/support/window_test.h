@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 #include "support/message_box_watcher.h"
 #include "user_actions.h"
 

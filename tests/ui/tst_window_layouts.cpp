@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "app/menu_window.h"
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 #include "scenes.h"
 #include "ui/desktop/contrast.h"
 #include "ui/window/qt_conversions.h"

@@ -3,7 +3,7 @@
 
 // What the page calls: the tables, and a window per calculator opened.
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "numtext/numtext.h"
 #include "page_window.h"
 #include "tables_json.h"

@@ -5,7 +5,7 @@
 
 #include "calc/calculator_window.h"
 #include "json_writer.h"
-#include "ui/window/panel.h"
+#include "contract/panel.h"
 
 #include <map>
 #include <memory>

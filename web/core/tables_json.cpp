@@ -3,8 +3,8 @@
 
 #include "tables_json.h"
 
-#include "app/calculators.h"
-#include "app/menu_table.h"
+#include "calc/calculators.h"
+#include "calc/menu_table.h"
 #include "json_writer.h"
 
 namespace web {

@@ -14,7 +14,7 @@
 //   core-driver play WINDOW CONTROL=TEXT... BUTTON
 //                         the changes the click makes after those texts are typed.
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 #include "calc/examples.h"
 #include "json_writer.h"
 #include "numtext/numtext.h"

@@ -9,7 +9,7 @@
 #include "calc/feret/uniform_source.h"
 #include "calc/field_reader.h"
 #include "numtext/numtext.h"
-#include "ui/window/panel.h"
+#include "contract/panel.h"
 
 #include <cmath>
 #include <cstdint>

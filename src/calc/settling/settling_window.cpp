@@ -8,7 +8,7 @@
 #include "calc/settling/settling.h"
 #include "calc/settling/settling_chart.h"
 #include "numtext/numtext.h"
-#include "ui/window/panel.h"
+#include "contract/panel.h"
 
 #include <cmath>
 #include <memory>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/calculator_window.h"
-#include "ui/window/layout.h"
+#include "contract/layout.h"
 
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include "calc/sphere/sphere.h"
 #include "calc/sphere/sphere_chart.h"
 #include "numtext/numtext.h"
-#include "ui/window/panel.h"
+#include "contract/panel.h"
 
 #include <cmath>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/window/layout.h"
+#include "contract/layout.h"
 
 #include <QFont>
 

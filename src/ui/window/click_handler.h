@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/window/form.h"
-#include "ui/window/layout.h"
-#include "ui/window/panel.h"
+#include "contract/layout.h"
+#include "contract/panel.h"
 
 #include <span>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/window/layout.h"
-#include "ui/window/panel.h"
+#include "contract/layout.h"
+#include "contract/panel.h"
 
 #include <QWidget>
 

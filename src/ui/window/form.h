@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/window/control_tips.h"
-#include "ui/window/layout.h"
-#include "ui/window/panel.h"
+#include "contract/layout.h"
+#include "contract/panel.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calc/calculator_form.h"
+#include "ui/calculator_form.h"
 
 #include "ui/companions/chart_companion.h"
 #include "ui/companions/help_window.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chart/chart.h"
-#include "ui/window/layout.h"
+#include "contract/layout.h"
 
 #include <memory>
 #include <span>

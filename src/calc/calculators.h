@@ -7,7 +7,7 @@
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
-#include "ui/window/layout.h"
+#include "contract/layout.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/menu_table.h"
+#include "calc/menu_table.h"
 
-#include "app/calculators.h"
+#include "calc/calculators.h"
 
 #include <array>
 #include <utility>
