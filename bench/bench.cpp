@@ -119,7 +119,7 @@ double appendMilliseconds(long lines, bool plainReplace)
         if (plainReplace)
             edit->setPlainText(edit->toPlainText() + "4.4598882\n");
         else
-            form->appendLine(feret::kResults, "4.4598882");
+            form->act([](ui::Panel& window) { window.appendLine(feret::kResults, "4.4598882"); });
         QCoreApplication::processEvents(); // the repaint is part of the cost
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }

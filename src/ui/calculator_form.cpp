@@ -5,7 +5,6 @@
 
 #include "ui/companions/chart_companion.h"
 #include "ui/companions/help_window.h"
-#include "ui/window/click_handler.h"
 
 namespace calculator_window {
 
@@ -13,7 +12,7 @@ ui::Form* create(const Definition& calculator)
 {
     ui::Form* form = ui::createForm(calculator.window, calculator.handlers);
     ui::offerHelp(*form);
-    form->keep(calculator.keep(), calculator.companion.anchor);
+    form->act([&calculator](ui::Panel& window) { window.keep(calculator.keep(), calculator.companion.anchor); });
     new ui::ChartCompanion(*form, calculator.companion);
     return form;
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -122,7 +123,7 @@ void TestFeretWindow::rejectedRunAppendsNothing()
     QFETCH(QString, b);
     QFETCH(QString, n);
     QFETCH(QString, message);
-    form_->appendLine(feret::kResults, "4.4567890");
+    form_->act([](ui::Panel& window) { window.appendLine(feret::kResults, "4.4567890"); });
     type(feret::kLength, a);
     type(feret::kWidth, b);
     type(feret::kTrialCount, n);
@@ -273,10 +274,18 @@ void TestFeretWindow::enterHeldDownNestsRunsOnlyUpToTheBound()
 {
     type(feret::kTrialCount, "100");
     QWidget* count = form_->control(feret::kTrialCount);
-    for (int repeat = 0; repeat < 40; ++repeat)
-        QCoreApplication::postEvent(count, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true));
-
-    QCoreApplication::processEvents();
+    // Each repeat comes while the one before is handled, as a key held down repeats during a run.
+    constexpr int kRepeats = 40;
+    int repeats = 0;
+    std::function<void()> press = [&] {
+        if (++repeats < kRepeats)
+            QMetaObject::invokeMethod(count, press, Qt::QueuedConnection);
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QCoreApplication::sendEvent(count, &event);
+    };
+    QMetaObject::invokeMethod(count, press, Qt::QueuedConnection);
+    QTRY_COMPARE(repeats, kRepeats);
+    QTRY_VERIFY(form_->control(feret::kRun)->isEnabled());
 
     const QStringList lines = logLines(*form_);
     QCOMPARE(lines.size(), 8);

@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -21,34 +25,46 @@ Q_DECLARE_METATYPE(const calculator_window::Definition*)
 
 namespace {
 
-// Plays the steps; a run a click starts is taken to its end, or stopped half-way.
-std::string play(web::PageWindow& window, const Steps& steps, bool stopRuns)
+// Plays the steps; a run a click starts is taken to its end, or stopped half-way. Every
+// change made, as the page reads them.
+nlohmann::json play(web::PageWindow& window, const Steps& steps, bool stopRuns)
 {
-    std::string changes;
+    nlohmann::json changes = nlohmann::json::array();
+    const auto add = [&changes](const std::string& json) {
+        for (const nlohmann::json& change : nlohmann::json::parse(json))
+            changes.push_back(change);
+    };
     for (const examples::Step& step : steps) {
         if (step.typed) {
-            window.type(step.control.objectName(), std::string(*step.typed));
+            add(window.type(step.control.objectName(), std::string(*step.typed)));
             continue;
         }
-        changes += window.click(step.control.objectName());
-        if (const auto at = changes.rfind("\"run\":"); at != std::string::npos) {
-            const int run = std::stoi(changes.substr(at + 6));
+        add(window.click(step.control.objectName()));
+        if (const int run = window.latestRun()) {
             if (stopRuns) {
                 window.step(run, 3);
-                window.stop(run);
+                add(window.stopRuns());
             } else {
                 while (window.step(run, 1000)) { }
-                changes += window.finish(run);
+                add(window.finish(run));
             }
         }
     }
     return changes;
 }
 
-bool keepsSomething(const web::PageWindow& window)
+// Whether the last sheet handed over shows anything.
+bool keepsSomething(const nlohmann::json& changes)
 {
-    return window.sheet().find("\"series\":[{") != std::string::npos
-        || window.sheet().find("\"rows\":[[") != std::string::npos;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if ((*change)["do"] != "record")
+            continue;
+        const nlohmann::json& sheet = (*change)["sheet"];
+        const bool anySeries = std::any_of(sheet["charts"].begin(), sheet["charts"].end(),
+            [](const nlohmann::json& chart) { return !chart["series"].empty(); });
+        return anySeries || !sheet["rows"].empty();
+    }
+    return false;
 }
 
 } // namespace
@@ -106,12 +122,10 @@ void TestPageWindow::companionRecord()
     QFETCH(int, lines);
 
     web::PageWindow window(*calculator);
-    const std::string changes = play(window, steps, stopRuns);
-    QCOMPARE(keepsSomething(window), kept);
-    int appended = 0;
-    for (auto at = changes.find("\"do\":\"line\""); at != std::string::npos;
-         at = changes.find("\"do\":\"line\"", at + 1))
-        ++appended;
+    const nlohmann::json changes = play(window, steps, stopRuns);
+    QCOMPARE(keepsSomething(changes), kept);
+    const auto appended = std::count_if(
+        changes.begin(), changes.end(), [](const nlohmann::json& change) { return change["do"] == "line"; });
     QCOMPARE(appended, lines);
 }
 

@@ -212,7 +212,7 @@ void TestSphereWindow::resultDrawnWholeInASmallerSize()
 {
     QFETCH(QString, text);
     QFETCH(bool, smaller);
-    form_->setText(sphere::kPieceDiameter, text.toStdString()); // as a handler writes it
+    form_->act([&text](ui::Panel& window) { window.setText(sphere::kPieceDiameter, text.toStdString()); });
     const auto* edit = qobject_cast<ui::FieldEdit*>(form_->control(sphere::kPieceDiameter));
     QCOMPARE(edit->shownText(), text);
     QCOMPARE(QFontInfo(edit->shownFont()).pointSizeF() < QFontInfo(edit->font()).pointSizeF(), smaller);

@@ -194,7 +194,7 @@ void Stress::act()
         else if (!open.empty()) {
             ui::Form* form = open[pick(open.size())];
             // Boxes are answered first, so an action still under way is a Feret run.
-            closedMidRun += busy_ > 1 && form->runsUnderWay() > 0;
+            closedMidRun += busy_ > 1 && form->model().latestRun() != 0;
             form->close();
         }
     } else if (dice < 150 || open.empty()) {

@@ -41,12 +41,14 @@ void TestFormLog::linesAddUpUntilCleared()
     QFETCH(QStringList, after);
     QFETCH(QByteArray, log);
     ui::Form form(kLayout);
-    for (const QString& line : before)
-        form.appendLine(kLog, line.toStdString());
-    if (cleared)
-        form.clear(kLog);
-    for (const QString& line : after)
-        form.appendLine(kLog, line.toStdString());
+    form.act([&](ui::Panel& window) {
+        for (const QString& line : before)
+            window.appendLine(kLog, line.toStdString());
+        if (cleared)
+            window.clear(kLog);
+        for (const QString& line : after)
+            window.appendLine(kLog, line.toStdString());
+    });
 
     QCOMPARE(QByteArray::fromStdString(form.logText(kLog)), log);
 }

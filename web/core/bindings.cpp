@@ -4,9 +4,9 @@
 // What the page calls: the tables, and a window per calculator opened.
 
 #include "calc/calculators.h"
+#include "core_json.h"
 #include "numtext/numtext.h"
 #include "page_window.h"
-#include "tables_json.h"
 
 #include <emscripten/bind.h>
 
@@ -27,20 +27,22 @@ std::unique_ptr<PageWindow> openWindow(const std::string& name)
 
 EMSCRIPTEN_BINDINGS(chemeng_calc)
 {
-    emscripten::function("tables", &tablesJson);
+    emscripten::function(
+        "tables", +[] { return tables().dump(); });
     emscripten::function(
         "shortenedTo", +[](const std::string& text, int characters) {
             return numtext::shortenedTo(text, static_cast<std::size_t>(std::max(characters, 1)));
         });
     emscripten::class_<PageWindow>("PageWindow")
         .class_function("open", &openWindow)
+        .function("opened", &PageWindow::opened)
         .function("type", &PageWindow::type)
         .function("click", &PageWindow::click)
+        .function("latestRun", &PageWindow::latestRun)
         .function("step", &PageWindow::step)
         .function("finish", &PageWindow::finish)
-        .function("stop", &PageWindow::stop)
-        .function("liveNote", &PageWindow::liveNote)
-        .function("sheet", &PageWindow::sheet);
+        .function("stopRuns", &PageWindow::stopRuns)
+        .function("drawn", &PageWindow::drawn);
 }
 
 } // namespace web

@@ -16,7 +16,7 @@
 
 #include "calc/calculators.h"
 #include "calc/examples.h"
-#include "json_writer.h"
+#include "core_json.h"
 #include "numtext/numtext.h"
 #include "page_window.h"
 
@@ -110,22 +110,29 @@ std::string joined(const std::string& first, const std::string& second)
     return first.substr(0, first.size() - 1) + "," + second.substr(1);
 }
 
+// A companion's sheet as its digest, unless sheets are printed in full.
+std::string withDigests(const std::string& changes)
+{
+    if (fullSheets)
+        return changes;
+    nlohmann::json list = nlohmann::json::parse(changes);
+    for (nlohmann::json& change : list) {
+        if (change.contains("sheet"))
+            change["sheet"] = std::to_string(digest(change["sheet"].dump()));
+    }
+    return list.dump();
+}
+
 // Clicks the button, taking the steps of a run it starts; what changed.
 std::string click(web::PageWindow& window, const std::string& button)
 {
     std::string changes = window.click(button);
-    if (const auto at = changes.find("\"run\":"); at != std::string::npos) {
-        const int run = std::stoi(changes.substr(at + 6));
-        if (window.step(run, kMostSteps)) {
-            window.stop(run);
-            changes += " unfinished";
-        } else {
-            changes = joined(changes, window.finish(run));
-        }
+    if (const int run = window.latestRun()) {
+        if (window.step(run, kMostSteps))
+            return withDigests(joined(changes, window.stopRuns())) + " unfinished";
+        changes = joined(changes, window.finish(run));
     }
-    if (changes.find("\"do\":\"kept\"") != std::string::npos)
-        changes += " sheet " + (fullSheets ? window.sheet() : std::to_string(digest(window.sheet())));
-    return changes;
+    return withDigests(changes);
 }
 
 // The example's texts typed into a window, its buttons not yet clicked.
@@ -165,55 +172,38 @@ const ui::Control& controlOf(const calculator_window::Definition& calculator, ui
     std::abort();
 }
 
-constexpr const char* kKinds[] = {"Label", "TextBox", "CommandButton", "OptionButton", "RichTextBox"};
-
 // Each example as the page's test plays it: the option that opens the calculator, its steps
 // (a field's spoken name and the text typed, or a button's caption), the changes each click
-// made, and the described controls by name.
+// made (each call's list as the page receives it), and the described controls by name.
 void examplesJson()
 {
-    web::JsonWriter json;
-    json.beginArray();
+    nlohmann::json all = nlohmann::json::array();
     for (const app::Calculator& calculator : app::kCalculators) {
         const calculator_window::Definition& definition = *calculator.definition;
         web::PageWindow window(definition);
-        json.beginObject()
-            .field("option", calculator.option.caption)
-            .field("picture", examples::of(definition).picture)
-            .key("steps")
-            .beginArray();
+        nlohmann::json steps = nlohmann::json::array();
         for (const examples::Step& step : examples::of(definition).steps) {
             const std::string name = step.control.objectName();
-            json.beginObject();
             if (step.typed) {
-                json.field("field", window.description(step.control).accessibleName).field("typed", *step.typed);
+                steps.push_back(
+                    {{"field", window.model().description(step.control).accessibleName}, {"typed", *step.typed}});
                 window.type(name, std::string(*step.typed));
-            } else {
-                json.field("button", controlOf(definition, step.control).caption);
-                json.key("changes").beginArray();
-                std::string changes = window.click(name);
-                if (const auto at = changes.find("\"run\":"); at != std::string::npos) {
-                    const int run = std::stoi(changes.substr(at + 6));
-                    json.value(changes);
-                    while (window.step(run, kMostSteps)) { }
-                    changes = window.finish(run);
-                }
-                json.value(changes).endArray();
+                continue;
             }
-            json.endObject();
+            nlohmann::json changes = nlohmann::json::array({window.click(name)});
+            if (const int run = window.latestRun()) {
+                while (window.step(run, kMostSteps)) { }
+                changes.push_back(window.finish(run));
+            }
+            steps.push_back({{"button", controlOf(definition, step.control).caption}, {"changes", changes}});
         }
-        json.endArray().key("described").beginObject();
-        for (const ui::Description& d : definition.window.descriptions) {
-            json.key(d.name.objectName())
-                .beginObject()
-                .field("name", d.accessibleName)
-                .field("kind", kKinds[static_cast<int>(controlOf(definition, d.name).kind)])
-                .endObject();
-        }
-        json.endObject().endObject();
+        nlohmann::json described = nlohmann::json::object();
+        for (const ui::Description& d : definition.window.descriptions)
+            described[d.name.objectName()] = {{"name", d.accessibleName}, {"kind", controlOf(definition, d.name).kind}};
+        all.push_back({{"option", calculator.option.caption}, {"picture", examples::of(definition).picture},
+            {"steps", steps}, {"described", described}});
     }
-    json.endArray();
-    print(json.text());
+    print(all.dump());
 }
 
 int play(std::string_view windowName, const std::vector<std::string>& typed, const std::string& button)

@@ -60,10 +60,10 @@ qsizetype significantDigits(const QString& text)
 
 } // namespace
 
-FieldEdit::Drawn FieldEdit::drawn() const
+FieldEdit::Drawn FieldEdit::drawn() const { return hasFocus() ? Drawn{text(), font()} : drawnWithoutFocus(); }
+
+FieldEdit::Drawn FieldEdit::drawnWithoutFocus() const
 {
-    if (hasFocus())
-        return {text(), font()};
     // What the student typed keeps its start; an ellipsis says there is more.
     if (!isResult_) {
         const int width = textArea().width();

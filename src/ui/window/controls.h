@@ -32,6 +32,8 @@ public:
     // What the field draws now.
     QString shownText() const;
     QFont shownFont() const { return drawn().font; }
+    // Whether the field, without focus, draws less than its whole text.
+    bool shortensText() const { return drawnWithoutFocus().text != text(); }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -51,6 +53,7 @@ private:
         QFont font;
     };
     Drawn drawn() const;
+    Drawn drawnWithoutFocus() const;
 
     std::optional<Caret> whileAway_;
     bool isResult_ = false;

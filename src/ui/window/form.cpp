@@ -19,12 +19,22 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace ui {
 
-Form::Form(const FormLayout& layout)
-    : layout_(layout)
+namespace {
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+} // namespace
+
+Form::Form(const FormLayout& layout, std::span<const ClickHandler> handlers)
+    : layout_(layout),
+      model_(layout, handlers)
 {
     setObjectName(toQString(layout.name));
     setWindowTitle(toQString(layout.caption));
@@ -55,13 +65,16 @@ Form::Form(const FormLayout& layout)
     for (QWidget* widget : created) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             widenToFit(label, created, client.size());
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            connect(edit, &QLineEdit::textChanged, this, [this] { tips_.refreshLiveLines(); });
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { tips_.dropNote(edit); });
-        }
     }
-    for (const Description& description : layout.descriptions)
-        describe(description);
+    for (const Control& c : layout.controls)
+        connectControl(c, find<QWidget>(c.name));
+    for (const ClickHandler& handler : handlers) {
+        const std::string button = handler.button.objectName();
+        onClick(handler.button, [this, button] {
+            model_.click(button);
+            applyChanges();
+        });
+    }
     // Rows are in tab order; the first control that takes focus has it when the window opens.
     QWidget* previous = nullptr;
     for (QWidget* widget : created) {
@@ -73,132 +86,160 @@ Form::Form(const FormLayout& layout)
             widget->setFocus();
         previous = widget;
     }
+    applyChanges(); // the tips and spoken names
 }
 
-void Form::describe(const Description& description)
+void Form::connectControl(const Control& c, QWidget* widget)
 {
-    QWidget* widget = find<QWidget>(description.name);
+    const std::string name = c.name.objectName();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, name, edit](const QString& text) {
+            model_.type(name, text.toStdString());
+            reportDrawn(edit);
+            applyChanges();
+        });
+    }
+    if (auto* result = qobject_cast<ResultLabel*>(widget)) {
+        connect(result, &ResultLabel::elisionChanged, this, [this, result] {
+            reportDrawn(result);
+            applyChanges();
+        });
+    }
+    const auto description = std::find_if(layout_.descriptions.begin(), layout_.descriptions.end(),
+        [&name](const Description& d) { return d.name.objectName() == name; });
+    if (description == layout_.descriptions.end())
+        return;
     // A result can be reached with Tab, selected and copied.
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setFocusPolicy(Qt::StrongFocus);
     }
-    if (!description.enterClicks.empty()) {
-        connect(find<QLineEdit>(description.name), &QLineEdit::returnPressed,
-            find<QAbstractButton>({description.enterClicks, -1}), &QAbstractButton::click);
+    if (!description->enterClicks.empty()) {
+        connect(find<QLineEdit>(description->name), &QLineEdit::returnPressed,
+            find<QAbstractButton>(description->enterClicks), &QAbstractButton::click);
     }
-    tips_.describe(widget, description);
 }
 
-template <class Widget> Widget* Form::find(ControlName name) const
+// Tells the model whether the control draws its value shortened, for its tip.
+void Form::reportDrawn(QWidget* widget)
 {
-    const auto it = controls_.find(name.objectName());
+    const std::string name = widget->objectName().toStdString();
+    const auto described = [this, &name] {
+        return std::any_of(layout_.descriptions.begin(), layout_.descriptions.end(),
+            [&name](const Description& d) { return d.name.objectName() == name; });
+    };
+    if (!described())
+        return;
+    if (auto* field = qobject_cast<FieldEdit*>(widget))
+        model_.drawn(name, field->shortensText());
+    else if (auto* result = qobject_cast<ResultLabel*>(widget))
+        model_.drawn(name, result->isElided());
+}
+
+template <class Widget> Widget* Form::find(std::string_view name) const
+{
+    const auto it = controls_.find(name);
     auto* widget = it == controls_.end() ? nullptr : qobject_cast<Widget*>(it->second);
     if (!widget)
-        qFatal("%s has no control %s of that kind", qPrintable(objectName()), name.objectName().c_str());
+        qFatal("%s has no control %s of that kind", qPrintable(objectName()), std::string(name).c_str());
     return widget;
 }
 
 QWidget* Form::control(ControlName name) const { return find<QWidget>(name); }
 
-const Description& Form::description(ControlName name) const
-{
-    const Description* description = tips_.descriptionOf(control(name));
-    if (!description)
-        qFatal("%s has no description of %s", qPrintable(objectName()), name.objectName().c_str());
-    return *description;
-}
-
-std::string Form::text(ControlName textBox) const { return find<QLineEdit>(textBox)->text().toStdString(); }
-
-void Form::setText(ControlName textBox, std::string_view text)
-{
-    auto* edit = find<QLineEdit>(textBox);
-    if (auto* field = qobject_cast<FieldEdit*>(edit))
-        field->setResult(toQString(text));
-    else
-        edit->setText(toQString(text));
-    // A long number reads from its first digits ("0.5233…"), not from its tail.
-    edit->setCursorPosition(0);
-    tips_.dropNote(edit);
-    emit resultWritten(edit);
-    if (text.empty())
-        emptied(textBox);
-}
-
-void Form::setCaption(ControlName label, std::string_view caption)
-{
-    auto* widget = find<QLabel>(label);
-    if (auto* result = qobject_cast<ResultLabel*>(widget))
-        result->setValue(toQString(caption));
-    else
-        widget->setText(toQString(caption));
-    tips_.dropNote(widget);
-    emit resultWritten(widget);
-    if (caption.empty())
-        emptied(label);
-}
-
-void Form::appendLine(ControlName log, std::string_view line)
-{
-    auto* edit = find<ResultLog>(log);
-    edit->appendLine(toQString(line));
-    tips_.dropNote(edit);
-    emit lineAppended(edit);
-}
-
 std::string Form::logText(ControlName log) const { return find<ResultLog>(log)->lines().toStdString(); }
 
-void Form::clear(ControlName control)
+void Form::act(const std::function<void(Panel& window)>& handler)
 {
-    QWidget* widget = find<QWidget>(control);
-    if (qobject_cast<QLineEdit*>(widget)) {
-        setText(control, "");
-    } else if (qobject_cast<QLabel*>(widget)) {
-        setCaption(control, "");
-    } else {
-        find<ResultLog>(control)->clear();
-        tips_.dropNote(widget);
-        emit logCleared(widget);
-        emptied(control);
+    handler(model_);
+    applyChanges();
+}
+
+void Form::applyChanges()
+{
+    const QPointer<Form> self(this);
+    for (model::Changes changes = model_.takeChanges(); !changes.empty(); changes = model_.takeChanges()) {
+        for (const model::Change& change : changes) {
+            apply(change);
+            if (!self)
+                return; // closed and deleted while a message or a run waited
+        }
     }
 }
 
-void Form::setNote(ControlName control, std::string_view note)
+void Form::apply(const model::Change& change)
 {
-    description(control); // only a described control has a tip to add to
-    tips_.setNote(find<QWidget>(control), note);
+    std::visit(Overloaded{
+                   [this](const model::Written& written) {
+                       QWidget* widget = find<QWidget>(written.control);
+                       const QString value = QString::fromStdString(written.value);
+                       if (auto* field = qobject_cast<FieldEdit*>(widget)) {
+                           field->setResult(value);
+                       } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                           edit->setText(value);
+                       } else if (auto* result = qobject_cast<ResultLabel*>(widget)) {
+                           result->setValue(value);
+                       } else {
+                           find<QLabel>(written.control)->setText(value);
+                       }
+                       // A long number reads from its first digits ("0.5233…"), not from its tail.
+                       if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                           edit->setCursorPosition(0);
+                       reportDrawn(widget);
+                       emit resultWritten(widget);
+                   },
+                   [this](const model::LineAdded& added) {
+                       auto* log = find<ResultLog>(added.control);
+                       log->appendLine(QString::fromStdString(added.line));
+                       emit lineAppended(log);
+                   },
+                   [this](const model::LogCleared& cleared) {
+                       auto* log = find<ResultLog>(cleared.control);
+                       log->clear();
+                       emit logCleared(log);
+                   },
+                   [this](const model::TipChanged& tip) {
+                       QWidget* widget = find<QWidget>(tip.control);
+                       widget->setToolTip(QString::fromStdString(tip.tip));
+                       widget->setAccessibleName(QString::fromStdString(tip.spokenName));
+                   },
+                   [this](const model::MessageShown& message) { showMessage(message.text); },
+                   [this](const model::RecordChanged&) { emit recordChanged(); },
+                   [this](const model::RunStarted& started) { stepThrough(started.run); },
+                   [this](const model::ButtonEnabled& button) {
+                       find<QAbstractButton>(button.control)->setEnabled(button.enabled);
+                   },
+                   [this](const model::BusyChanged& busy) {
+                       if (busy.busy)
+                           setCursor(Qt::BusyCursor);
+                       else
+                           unsetCursor();
+                   },
+               },
+        change);
 }
 
-void Form::showMessage(std::string_view message)
+void Form::showMessage(const std::string& message)
 {
     // On the heap: if this window is closed while the box waits, the window deletes it with
     // its other children, and exec() notices and returns.
     auto* box = new QMessageBox(
-        QMessageBox::NoIcon, QApplication::applicationName(), toQString(message), QMessageBox::Ok, this);
+        QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(message), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->exec();
 }
 
-bool Form::yieldToEvents()
+// One step per pass of Qt's events, until the run ends, Esc stops it or the window closes.
+void Form::stepThrough(int run)
 {
     const QPointer<Form> self(this);
-    QCoreApplication::processEvents();
-    return self && !self->closed_ && !self->stopping_;
-}
-
-void Form::runStarted()
-{
-    if (runs_++ == 0)
-        setCursor(Qt::BusyCursor);
-}
-
-void Form::runEnded()
-{
-    if (--runs_ > 0)
-        return;
-    stopping_ = false;
-    unsetCursor();
+    do {
+        QCoreApplication::processEvents();
+        if (!self || closed_ || !model_.running(run))
+            return;
+    } while (model_.step(run));
+    model_.finish(run);
+    applyChanges();
 }
 
 void Form::onClick(ControlName button, std::function<void()> handler)
@@ -211,8 +252,8 @@ void Form::onClick(ControlName button, std::function<void()> handler)
 // shortcuts: registering those for every window made each window the program opens slower.
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && runs_ > 0) {
-        stopping_ = true;
+    if (event->key() == Qt::Key_Escape && model_.stopRuns()) {
+        applyChanges();
         return;
     }
     event->ignore();
@@ -225,8 +266,11 @@ void Form::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     closed_ = event->isAccepted();
-    if (closed_)
+    if (closed_) {
+        model_.stopRuns();
+        model_.takeChanges(); // nothing is drawn any more
         emit closed();
+    }
 }
 
 } // namespace ui

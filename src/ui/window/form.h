@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "ui/window/control_tips.h"
 #include "contract/layout.h"
 #include "contract/panel.h"
+#include "model/window_model.h"
 
 #include <QWidget>
 
@@ -17,52 +17,33 @@
 
 namespace ui {
 
-// A top-level window built from its layout table. Click handlers reach its controls by
-// name and use only the operations below. Closing the window deletes it. It tells what
-// happens in it, so that the windows beside it can follow without its knowing them.
-class Form : public QWidget, public Panel {
+// A top-level window built from its layout table: the Qt view of its model. It forwards
+// typing and clicks to the model, applies the changes the model hands back, and steps the
+// runs a click starts, letting Qt process events once before each step, so a click during a
+// run starts another inside it. Closing the window deletes it. It tells what happens in it,
+// so that the windows beside it can follow without its knowing them.
+class Form : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form(const FormLayout& layout);
+    explicit Form(const FormLayout& layout, std::span<const ClickHandler> handlers = {});
 
-    std::string text(ControlName textBox) const override;
-    void setText(ControlName textBox, std::string_view text) override;
-    void setCaption(ControlName label, std::string_view caption) override;
-
-    // Adds one line at the log's end and scrolls it into view.
-    void appendLine(ControlName log, std::string_view line) override;
+    // The field's text, as the handlers read it.
+    std::string text(ControlName textBox) const { return model_.text(textBox); }
     // The log's lines, each ended by "\r\n".
     std::string logText(ControlName log) const;
+    // What the table says the control means; a control it does not describe is a mistake.
+    const Description& description(ControlName name) const { return model_.description(name); }
+    const model::WindowModel& model() const { return model_; }
 
-    // Empties a text box, a label or a log.
-    void clear(ControlName control) override;
+    // Does what a handler does, and shows it.
+    void act(const std::function<void(Panel& window)>& handler);
 
-    // A line added to the control's tip about the value it shows now, such as how far that
-    // value can be trusted. Writing the control again, or the user editing it, drops it.
-    void setNote(ControlName control, std::string_view note) override;
-
-    // A modal box with the message, one OK button, no icon and the application's name as
-    // title; returns once it is dismissed.
-    void showMessage(std::string_view message) override;
-
-    // Lets the window system process pending events. Returns false once this window has
-    // been closed meanwhile, or Esc has stopped its runs: the caller must then return
-    // without writing any result (and, once closed, without touching the window again).
-    bool yieldToEvents();
-
-    // A handler that yields is under way, or has ended: while any is, the pointer shows the
-    // window is busy (it still answers), and Esc stops them all.
-    void runStarted();
-    void runEnded();
-    int runsUnderWay() const { return runs_; }
-
+    // Runs a button's handler that is not in the table, such as the menu's.
     void onClick(ControlName button, std::function<void()> handler);
 
     // For the menu and for tests: the widget standing for a control of the table.
     QWidget* control(ControlName name) const;
-    // What the table says the control means; a control it does not describe is a mistake.
-    const Description& description(ControlName name) const override;
 
     bool isClosed() const { return closed_; }
     const FormLayout& layout() const { return layout_; }
@@ -79,20 +60,29 @@ signals:
     void recordChanged();
 
 protected:
-    void keptChanged() override { emit recordChanged(); }
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    template <class Widget> Widget* find(ControlName name) const;
-    void describe(const Description& description);
+    template <class Widget> Widget* find(std::string_view name) const;
+    template <class Widget> Widget* find(ControlName name) const { return find<Widget>(name.objectName()); }
+    void connectControl(const Control& control, QWidget* widget);
+    void applyChanges();
+    void apply(const model::Change& change);
+    void showMessage(const std::string& message);
+    void stepThrough(int run);
+    void reportDrawn(QWidget* widget);
 
     std::map<std::string, QWidget*, std::less<>> controls_;
     const FormLayout& layout_;
-    ControlTips tips_{*this};
+    model::WindowModel model_;
     bool closed_ = false;
-    int runs_ = 0;
-    bool stopping_ = false; // until the last run has returned
 };
+
+// A new window of the table with each of its handlers connected to its button.
+inline Form* createForm(const FormLayout& layout, std::span<const ClickHandler> handlers)
+{
+    return new Form(layout, handlers);
+}
 
 } // namespace ui

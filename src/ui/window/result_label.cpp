@@ -28,7 +28,13 @@ void ResultLabel::setValue(const QString& value)
     showFitting();
 }
 
-void ResultLabel::showFitting() { setText(fittingText(value_, fontMetrics(), contentsRect().width())); }
+void ResultLabel::showFitting()
+{
+    const bool wasElided = isElided();
+    setText(fittingText(value_, fontMetrics(), contentsRect().width()));
+    if (isElided() != wasElided)
+        emit elisionChanged();
+}
 
 void ResultLabel::resizeEvent(QResizeEvent* event)
 {

@@ -23,6 +23,10 @@ public:
     const QString& value() const { return value_; }
     bool isElided() const { return text() != value_; }
 
+signals:
+    // The value is now drawn shortened, or whole again.
+    void elisionChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
