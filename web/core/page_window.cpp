@@ -15,6 +15,14 @@ PageWindow::PageWindow(const calculator_window::Definition& calculator)
     model_.keep(calculator.keep(), calculator.companion.anchor);
 }
 
+std::string PageWindow::opened()
+{
+    nlohmann::json list = nlohmann::json::parse(changes());
+    list.push_back(model::Change{model::RecordChanged{}});
+    list.back()["sheet"] = model_.kept()->describe();
+    return list.dump();
+}
+
 std::string PageWindow::type(const std::string& textBox, const std::string& text)
 {
     model_.type(textBox, text);

@@ -16,8 +16,8 @@ class PageWindow {
 public:
     explicit PageWindow(const calculator_window::Definition& calculator);
 
-    // The tips and spoken names the window opens with.
-    std::string opened() { return changes(); }
+    // The tips and spoken names the window opens with, and the sheet of its empty record.
+    std::string opened();
     std::string type(const std::string& textBox, const std::string& text);
     std::string click(const std::string& button);
     int latestRun() const { return model_.latestRun(); }

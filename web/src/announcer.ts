@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Results are read out as they change, as the desktop's screen reader hears them.
-const region = document.getElementById('announcer')!;
-
 export function announce(text: string): void {
-  region.textContent = text;
+  document.getElementById('announcer')!.textContent = text;
 }

@@ -4,7 +4,7 @@
 // The page's one painter: any chart the core describes, drawn as SVG. Every place along an
 // axis comes from the core; the painter only scales them to the plot.
 
-import type {Axis, Chart, Place, Series} from './tables.js';
+import type {Axis, Chart, Place, Series} from './protocol.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const kWidth = 560;

@@ -6,33 +6,33 @@
 
 import type {CalculatorWindow} from './calculator.js';
 import {drawChart} from './chart_svg.js';
-import {SidePanel} from './panel.js';
-import type {Sheet} from './tables.js';
+import {SideFrame} from './side_frame.js';
+import type {Sheet} from './protocol.js';
 
 export class Companion {
-  private readonly panel = new SidePanel('companion');
+  private readonly side = new SideFrame('companion');
   private window: CalculatorWindow|null = null;
 
   follow(window: CalculatorWindow|null): void {
     this.window = window;
-    if (!window) return this.panel.close();
-    this.panel.setTitle(window.calculator.companion.caption);
-    window.onKeptChanged = () => this.refresh();
+    if (!window) return this.side.close();
+    this.side.setTitle(window.calculator.companion.caption);
+    window.onRecordChanged = () => this.refresh();
     this.refresh();
   }
 
   open(): void {
     if (!this.window) return;
-    this.panel.open();
+    this.side.open();
     this.refresh();
   }
 
   private refresh(): void {
-    if (!this.window || !this.panel.isOpen) return;  // described anew only while it is shown
-    const sheet = JSON.parse(this.window.sheet()) as Sheet;
+    if (!this.window || !this.side.isOpen) return;  // described anew only while it is shown
+    const sheet = this.window.sheet;
     const parts: HTMLElement[] = sheet.charts.map(drawChart);
     if (sheet.columns.length > 0) parts.push(table(sheet));
-    this.panel.body.replaceChildren(...parts);
+    this.side.body.replaceChildren(...parts);
   }
 }
 

@@ -4,28 +4,28 @@
 // A window's help page, the desktop's own HTML. A link such as fill:Form3?Text3=0.9982 fills
 // those fields of that window, as typed, where it is the one open.
 
-import {SidePanel} from './panel.js';
+import {SideFrame} from './side_frame.js';
 
 export class Help {
-  private readonly panel = new SidePanel('help');
+  private readonly side = new SideFrame('help');
   private readonly frame = document.createElement('iframe');
   private loading = false;
   private next = '';
 
   constructor(private readonly fill: (window: string, field: string, value: string) => void) {
     this.frame.title = 'ヘルプ';
-    this.panel.body.append(this.frame);
+    this.side.body.append(this.frame);
     this.frame.addEventListener('load', () => this.loaded());
   }
 
   show(page: string): void {
-    this.panel.setTitle('ヘルプ');
+    this.side.setTitle('ヘルプ');
     // One page loads at a time: a load cut short by the next fails in the service worker.
     if (this.loading)
       this.next = page;
     else
       this.load(page);
-    this.panel.open();
+    this.side.open();
   }
 
   private load(page: string): void {
@@ -34,7 +34,7 @@ export class Help {
   }
 
   close(): void {
-    this.panel.close();
+    this.side.close();
   }
 
   private loaded(): void {
@@ -46,7 +46,7 @@ export class Help {
     }
     const page = this.frame.contentDocument;
     if (!page) return;
-    this.panel.setTitle(page.title || 'ヘルプ');
+    this.side.setTitle(page.title || 'ヘルプ');
     this.frame.title = page.title || 'ヘルプ';
     page.addEventListener('click', (event) => {
       const link = (event.target as Element).closest?.('a');

@@ -7,7 +7,7 @@ import {CalculatorWindow} from './calculator.js';
 import {Companion} from './companion.js';
 import {Help} from './help.js';
 import {messageOpen} from './message.js';
-import type {Calculator, Core, Tables} from './tables.js';
+import type {Calculator, Core, Tables} from './protocol.js';
 import {PageForm, outerSize} from './window.js';
 
 // @ts-ignore: built by emscripten beside this file

@@ -8,7 +8,7 @@
 // digits, as the desktop's fields do; any other text its start and an ellipsis. Never a cut
 // glyph. The room is measured on the face, a plain box the same in every engine.
 
-import type {Core} from './tables.js';
+import type {Core} from './protocol.js';
 import type {Face, Shown} from './window.js';
 
 const kDigitsWanted = 3;

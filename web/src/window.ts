@@ -5,7 +5,7 @@
 // as the desktop names it for screen readers.
 
 import {fontFamily, pointsToPixels} from './fonts.js';
-import type {Control, Description, Rgb, Twips, WindowTable} from './tables.js';
+import type {Control, Description, Rgb, Twips, WindowTable} from './protocol.js';
 
 // 15 twips to a CSS pixel, as 15 twips are a device-independent pixel on the desktop.
 export const twipsToPixels = (twips: number): number => twips / 15;
@@ -54,7 +54,6 @@ export interface Shown {
   value: string;     // the whole text: the control's own, whatever its face draws
   drawn: string;     // what its face draws
   written: boolean;  // by a handler, not typed
-  note: string;
 }
 
 export class PageForm {
@@ -150,7 +149,7 @@ export class PageForm {
     const face =
         control.kind === 'TextBox' || element.tagName === 'OUTPUT' ? this.addFace(control, element) : undefined;
     const value = control.caption;
-    this.controls.set(control.name, {element, description, face, value, drawn: value, written: false, note: ''});
+    this.controls.set(control.name, {element, description, face, value, drawn: value, written: false});
   }
 
   // A box at the control's place, in its face and colour, that draws its text; the control's

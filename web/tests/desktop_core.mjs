@@ -13,19 +13,19 @@ export const examples = JSON.parse(execFileSync(driver, ['examples'], {encoding:
 // What the desktop's core says a click shows, after those texts are typed.
 export function desktopChanges(window, typed, button) {
   const args = ['play', window, ...Object.entries(typed).map(([k, v]) => `${k}=${v}`), button];
-  return JSON.parse(execFileSync(driver, args, {encoding: 'utf8'}).replace(/ sheet \d+\s*$/, ''));
+  return JSON.parse(execFileSync(driver, args, {encoding: 'utf8'}));
 }
 
 // The texts the changes leave in each control, as the page must show them.
 export function shownAfter(changeLists) {
   const shown = new Map();
   for (const changes of changeLists) {
-    for (const change of JSON.parse(changes.replace(/ sheet \d+\s*$/, ''))) {
-      if (change.do === 'text' || change.do === 'caption')
+    for (const change of JSON.parse(changes)) {
+      if (change.do === 'written')
         shown.set(change.control, change.value);
       else if (change.do === 'line')
         shown.set(change.control, [shown.get(change.control), change.value].filter(Boolean).join('\n'));
-      else if (change.do === 'clear')
+      else if (change.do === 'cleared')
         shown.set(change.control, '');
     }
   }

@@ -4,7 +4,7 @@
 // A window of its own beside the calculator, for its help or its charts: named, closed with
 // its button or Esc, giving focus back to where it was opened from.
 
-export class SidePanel {
+export class SideFrame {
   readonly element: HTMLElement;
   readonly body: HTMLElement;
   private readonly heading: HTMLElement;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The shapes of what the core hands the page: the program's tables, a click's changes and a
-// companion's sheet.
+// What the page and the core say to each other: the program's tables, the changes a window's
+// model hands over, a companion's sheet, and the calls the core's module offers.
 
 export type Twips = [left: number, top: number, width: number, height: number];
 export type Rgb = [number, number, number];
@@ -24,7 +24,6 @@ export interface Description {
   accessibleName: string;
   toolTip: string;
   enterClicks: string;
-  liveNote: boolean;
 }
 
 export interface WindowTable {
@@ -39,7 +38,6 @@ export interface WindowTable {
 export interface Handler {
   button: string;
   inSteps: boolean;
-  mostRuns: number;
 }
 
 export interface Calculator {
@@ -54,13 +52,6 @@ export interface Tables {
   end: string;
   menu: WindowTable;
   calculators: Calculator[];
-}
-
-export interface Change {
-  do: 'text'|'caption'|'line'|'clear'|'note'|'message'|'kept'|'run';
-  control?: string;
-  value?: string;
-  run?: number;
 }
 
 // A place along an axis: 0 at its low end, 1 at its high end; null where it cannot be shown.
@@ -101,15 +92,59 @@ export interface Sheet {
   rows: string[][];
 }
 
-// The module built from the C++ core.
+// What a window's model tells the page, in the order it happened. spoken is what a screen
+// reader says of a value written (empty for none); spokenName a control's name now.
+export type Change = {
+  do: 'written'; control: string; value: string; spoken: string
+}|{
+  do: 'line';
+  control: string;
+  value: string;
+  spoken: string
+}
+|{
+  do: 'cleared';
+  control: string
+}
+|{
+  do: 'tip';
+  control: string;
+  tip: string;
+  spokenName: string
+}
+|{
+  do: 'message';
+  value: string
+}
+|{
+  do: 'record';
+  sheet: Sheet
+}
+|{
+  do: 'run';
+  run: number
+}
+|{
+  do: 'enabled';
+  control: string;
+  enabled: boolean
+}
+|{
+  do: 'busy';
+  busy: boolean
+};
+
+// A window's model in the core's module. Each call that changes it returns its changes as a
+// JSON array of Change.
 export interface PageWindow {
-  type(textBox: string, text: string): void;
+  opened(): string;
+  type(textBox: string, text: string): string;
   click(button: string): string;
+  latestRun(): number;
   step(run: number, steps: number): boolean;
   finish(run: number): string;
-  stop(run: number): void;
-  liveNote(control: string): string;
-  sheet(): string;
+  stopRuns(): string;
+  drawn(control: string, shortened: boolean): string;
   delete(): void;
 }
 
