@@ -3,8 +3,8 @@
 
 #include "scenes.h"
 
-#include "calc/calculators.h"
 #include "app/menu_window.h"
+#include "calc/calculators.h"
 #include "calc/examples.h"
 #include "ui/companions/chart_companion.h"
 #include "user_actions.h"

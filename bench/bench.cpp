@@ -6,14 +6,14 @@
 // fast the program starts and how much memory it takes. Prints a Markdown table with each
 // goal. Run it with scripts/bench.sh.
 #include "app/application.h"
-#include "calc/calculators.h"
 #include "app/command_line.h"
 #include "app/menu_window.h"
-#include "ui/calculator_form.h"
+#include "calc/calculators.h"
 #include "calc/feret/feret.h"
 #include "calc/feret/feret_window.h"
 #include "calc/feret/uniform_source.h"
 #include "scenes.h"
+#include "ui/calculator_form.h"
 #include "ui/companions/chart_companion.h"
 #include "ui/window/qt_conversions.h"
 #include "user_actions.h"

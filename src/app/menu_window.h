@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "calc/menu_table.h"
 #include "app/navigator.h"
-#include "ui/window/form.h"
+#include "calc/menu_table.h"
 #include "contract/layout.h"
+#include "ui/window/form.h"
 
 namespace app {
 

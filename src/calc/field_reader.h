@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "numtext/numtext.h"
 #include "contract/panel.h"
+#include "numtext/numtext.h"
 
 #include <optional>
 #include <string>

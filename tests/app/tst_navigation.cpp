@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "calc/calculators.h"
 #include "app/menu_window.h"
+#include "calc/calculators.h"
 #include "scenes.h"
 #include "support/message_box_watcher.h"
 #include "ui/desktop/placement.h"

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 chemeng-calc contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calc/calculators.h"
 #include "app/menu_window.h"
-#include "ui/calculator_form.h"
+#include "calc/calculators.h"
 #include "calc/feret/feret_chart.h"
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
 #include "scenes.h"
 #include "support/window_test.h"
+#include "ui/calculator_form.h"
 #include "ui/companions/chart_companion.h"
 #include "ui/companions/chart_view.h"
 #include "ui/companions/help_window.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "calc/calculators.h"
 #include "app/menu_window.h"
+#include "calc/calculators.h"
 #include "calc/field_reader.h"
 #include "ui/window/controls.h"
 #include "ui/window/qt_conversions.h"

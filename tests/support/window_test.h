@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/calculator_form.h"
 #include "support/message_box_watcher.h"
+#include "ui/calculator_form.h"
 #include "user_actions.h"
 
 #include <QObject>

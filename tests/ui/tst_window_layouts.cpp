@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "calc/calculators.h"
 #include "app/menu_window.h"
-#include "ui/calculator_form.h"
+#include "calc/calculators.h"
 #include "scenes.h"
+#include "ui/calculator_form.h"
 #include "ui/desktop/contrast.h"
 #include "ui/window/qt_conversions.h"
 #include "user_actions.h"

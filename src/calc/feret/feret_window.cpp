@@ -8,8 +8,8 @@
 #include "calc/feret/feret_chart.h"
 #include "calc/feret/uniform_source.h"
 #include "calc/field_reader.h"
-#include "numtext/numtext.h"
 #include "contract/panel.h"
+#include "numtext/numtext.h"
 
 #include <cmath>
 #include <cstdint>

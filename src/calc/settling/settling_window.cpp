@@ -7,8 +7,8 @@
 #include "calc/field_reader.h"
 #include "calc/settling/settling.h"
 #include "calc/settling/settling_chart.h"
-#include "numtext/numtext.h"
 #include "contract/panel.h"
+#include "numtext/numtext.h"
 
 #include <cmath>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "calc/field_reader.h"
 #include "calc/sphere/sphere.h"
 #include "calc/sphere/sphere_chart.h"
-#include "numtext/numtext.h"
 #include "contract/panel.h"
+#include "numtext/numtext.h"
 
 #include <cmath>
 #include <memory>

@@ -32,7 +32,10 @@ ChartCompanion::ChartCompanion(Form& form, const CompanionLayout& layout)
     connect(&form, &Form::recordChanged, this, &ChartCompanion::refresh);
 }
 
-chart::Sheet ChartCompanion::describe() const { return form_.model().kept() ? form_.model().kept()->describe() : chart::Sheet{}; }
+chart::Sheet ChartCompanion::describe() const
+{
+    return form_.model().kept() ? form_.model().kept()->describe() : chart::Sheet{};
+}
 
 void ChartCompanion::open()
 {
