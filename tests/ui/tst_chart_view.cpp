@@ -92,7 +92,8 @@ void TestChartView::marksFallWhereTheValuesAre_data()
     QTest::addRow("beyond the region") << dragCurve() << 300.0 << 300.0 << Mark::Nothing;
     QTest::addRow("run at 10") << threeRuns() << 10.0 << 4.2 << Mark::Accent;
     QTest::addRow("inside the band above") << threeRuns() << 100.0 << kExact + 0.75 * band(100) << Mark::Shaded;
-    QTest::addRow("just beyond the band") << threeRuns() << 100.0 << kExact + 1.25 * band(100) << Mark::Nothing;
+    // Beside the grid line at 100.
+    QTest::addRow("just beyond the band") << threeRuns() << 150.0 << kExact + 1.25 * band(150) << Mark::Nothing;
     // The funnel: the same height is inside at a small count and outside at a large one.
     QTest::addRow("wide at 20") << threeRuns() << 20.0 << kExact + 0.75 * band(100) << Mark::Shaded;
     QTest::addRow("narrow at 3000") << threeRuns() << 3000.0 << kExact + 0.75 * band(100) << Mark::Nothing;

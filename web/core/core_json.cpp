@@ -4,6 +4,7 @@
 #include "core_json.h"
 
 #include "calc/menu_table.h"
+#include "chart/style.h"
 
 #include <cmath>
 #include <cstdio>
@@ -73,8 +74,10 @@ nlohmann::json place(const Axis& axis, double value)
 nlohmann::json axisJson(const Axis& axis)
 {
     nlohmann::json ticks = nlohmann::json::array();
-    for (const Tick& tick : chart::ticks(axis))
-        ticks.push_back({{"at", place(axis, tick.value)}, {"label", tick.label}, {"decade", tick.decade}});
+    for (const Tick& tick : chart::ticks(axis)) {
+        const style::LabelParts label = style::labelParts(axis, tick);
+        ticks.push_back({{"at", place(axis, tick.value)}, {"base", label.base}, {"power", label.power}});
+    }
     return {{"title", axis.title}, {"logarithmic", axis.scale == Scale::Logarithmic}, {"ticks", ticks}};
 }
 
@@ -169,10 +172,24 @@ void to_json(nlohmann::json& json, const Calculator& calculator)
 
 namespace web {
 
+namespace {
+
+nlohmann::json chartStyle()
+{
+    using namespace chart::style;
+    return {{"lineWidth", kLineWidth}, {"curveWidth", kCurveWidth}, {"guideWidth", kGuideWidth},
+        {"edgeWidth", kEdgeWidth}, {"dash", {kDash, kDashGap}}, {"bandFill", kBandFill},
+        {"gridOpacity", kGridOpacity}, {"regionFill", kRegionFill}, {"dotRadius", kDotRadius},
+        {"markerRadius", kMarkerRadius}, {"markOutline", kMarkOutline}, {"guideNameLine", kGuideNameLine},
+        {"powerSize", kPowerSize}, {"powerRise", kPowerRise}};
+}
+
+} // namespace
+
 nlohmann::json tables()
 {
     return {{"courseName", app::kCourseName}, {"end", app::kEnd.objectName()}, {"menu", app::kMenuWindow},
-        {"calculators", app::kCalculators}};
+        {"calculators", app::kCalculators}, {"chartStyle", chartStyle()}};
 }
 
 } // namespace web

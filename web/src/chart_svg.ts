@@ -4,7 +4,7 @@
 // The page's one painter: any chart the core describes, drawn as SVG. Every place along an
 // axis comes from the core; the painter only scales them to the plot.
 
-import type {Axis, Chart, Place, Series} from './protocol.js';
+import type {Axis, Chart, ChartStyle, Place, Series} from './protocol.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const kWidth = 560;
@@ -44,8 +44,9 @@ function pathThrough(points: [Place, Place][]): string {
   return d;
 }
 
-function mark(shape: Series['shape'], x: number, y: number, r: number, colour: string, parent: Element): void {
-  const common = {fill: colour, stroke: 'var(--paper)', 'stroke-width': 1};
+function mark(
+    shape: Series['shape'], x: number, y: number, r: number, colour: string, style: ChartStyle, parent: Element): void {
+  const common = {fill: colour, stroke: 'var(--ink)', 'stroke-width': style.markOutline};
   switch (shape) {
     case 'square':
       svg(parent, 'rect', {x: x - r, y: y - r, width: 2 * r, height: 2 * r, ...common});
@@ -61,35 +62,40 @@ function mark(shape: Series['shape'], x: number, y: number, r: number, colour: s
   }
 }
 
+// The label's base, then its power raised (an exponent, as the desktop draws it).
 function label(
-    axis: Axis, tick: Axis['ticks'][number], at: {x: number; y: number; anchor: string}, parent: Element): void {
+    tick: Axis['ticks'][number], at: {x: number; y: number; anchor: string}, style: ChartStyle, parent: Element): void {
   const text = svg(parent, 'text', {x: at.x, y: at.y, 'text-anchor': at.anchor, class: 'tick'});
-  // A decade is 10 with a raised exponent, as the desktop draws it.
-  if (axis.logarithmic && tick.label !== '1' && tick.label !== '10') {
-    text.append('10');
-    const power = svg(text, 'tspan', {dy: -6, 'font-size': '75%'});
-    power.textContent = String(tick.decade);
-  } else {
-    text.textContent = tick.label;
-  }
+  text.append(tick.base);
+  if (!tick.power) return;
+  // The ascent of the chart's 12-pixel text is about 0.8 of its size.
+  const power = svg(text, 'tspan', {dy: -style.powerRise * 0.8 * 12, 'font-size': `${style.powerSize * 100}%`});
+  power.textContent = tick.power;
 }
 
-function drawAxes(chart: Chart, parent: Element): void {
+const dashes = (style: ChartStyle): string => style.dash.join(' ');
+
+// A text's width in the chart's 12-pixel text, before it is on the page to be measured: wide
+// for Japanese, narrower for Latin.
+const roughWidth = (text: string): number => [...text].reduce((w, c) => w + (c.charCodeAt(0) > 0x2000 ? 12 : 7), 0);
+
+function drawAxes(chart: Chart, style: ChartStyle, parent: Element): void {
+  const grid = {class: 'grid', 'stroke-opacity': style.gridOpacity, 'stroke-width': style.edgeWidth};
   svg(parent, 'rect',
       {x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top, class: 'frame'});
   for (const tick of chart.x.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const x = xAt(tick.at);
-    if (tick.label) svg(parent, 'line', {x1: x, y1: plot.top, x2: x, y2: plot.bottom, class: 'grid'});
-    svg(parent, 'line', {x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (tick.label ? 6 : 3), class: 'axis'});
-    if (tick.label) label(chart.x, tick, {x, y: plot.bottom + 20, anchor: 'middle'}, parent);
+    if (tick.base) svg(parent, 'line', {x1: x, y1: plot.top, x2: x, y2: plot.bottom, ...grid});
+    svg(parent, 'line', {x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + (tick.base ? 6 : 3), class: 'axis'});
+    if (tick.base) label(tick, {x, y: plot.bottom + 20, anchor: 'middle'}, style, parent);
   }
   for (const tick of chart.y.ticks) {
     if (tick.at === null || tick.at < -1e-9 || tick.at > 1 + 1e-9) continue;
     const y = yAt(tick.at);
-    if (tick.label) svg(parent, 'line', {x1: plot.left, y1: y, x2: plot.right, y2: y, class: 'grid'});
-    svg(parent, 'line', {x1: plot.left - (tick.label ? 5 : 3), y1: y, x2: plot.left, y2: y, class: 'axis'});
-    if (tick.label) label(chart.y, tick, {x: plot.left - 8, y: y + 4, anchor: 'end'}, parent);
+    if (tick.base) svg(parent, 'line', {x1: plot.left, y1: y, x2: plot.right, y2: y, ...grid});
+    svg(parent, 'line', {x1: plot.left - (tick.base ? 5 : 3), y1: y, x2: plot.left, y2: y, class: 'axis'});
+    if (tick.base) label(tick, {x: plot.left - 8, y: y + 4, anchor: 'end'}, style, parent);
   }
   const xTitle =
       svg(parent, 'text', {x: (plot.left + plot.right) / 2, y: kHeight - 12, 'text-anchor': 'middle', class: 'title'});
@@ -104,9 +110,9 @@ function drawAxes(chart: Chart, parent: Element): void {
   yTitle.textContent = chart.y.title;
 }
 
-function drawSeries(series: Series, regionIndex: number, parent: Element): void {
+function drawSeries(series: Series, regionIndex: number, style: ChartStyle, parent: Element): void {
   const colour = tone(series.tone);
-  const dash = series.dashed ? '6 4' : 'none';
+  const dash = series.dashed ? dashes(style) : 'none';
   switch (series.kind) {
     case 'region': {
       const [from, to] = series.points;
@@ -120,7 +126,7 @@ function drawSeries(series: Series, regionIndex: number, parent: Element): void 
         width: right - left,
         height: plot.bottom - plot.top,
         fill: 'var(--ink)',
-        'fill-opacity': regionIndex % 2 === 0 ? 0.05 : 0.11
+        'fill-opacity': style.regionFill[regionIndex % 2]
       });
       const name =
           svg(parent, 'text', {x: (left + right) / 2, y: plot.top + 14, 'text-anchor': 'middle', class: 'region'});
@@ -136,20 +142,31 @@ function drawSeries(series: Series, regionIndex: number, parent: Element): void 
         x2: xAt(x),
         y2: plot.bottom,
         stroke: colour,
-        'stroke-width': 1.5,
-        'stroke-dasharray': '6 4'
+        'stroke-width': style.guideWidth,
+        'stroke-dasharray': dashes(style)
       });
-      const name = svg(parent, 'text', {x: xAt(x) + 4, y: plot.top + 28, class: 'guide'});
+      // Beside the line, on the side with room, on the plot's guideNameLine-th line of 14 pixels.
+      const name = svg(parent, 'text', {x: xAt(x) + 4, y: plot.top + 14 * style.guideNameLine, class: 'guide'});
       name.textContent = series.name;
+      if (xAt(x) + 4 + roughWidth(series.name) > plot.right) {
+        name.setAttribute('x', String(xAt(x) - 4));
+        name.setAttribute('text-anchor', 'end');
+      }
       return;
     }
     case 'band': {
       const upper = pathThrough(series.points);
       const lower = pathThrough([...series.lower].reverse()).replace(/^M/, 'L');
-      if (upper && lower) svg(parent, 'path', {d: `${upper}${lower}Z`, fill: colour, 'fill-opacity': 0.15});
-      for (const edge of [series.points, series.lower])
-        svg(parent, 'path',
-            {d: pathThrough(edge), fill: 'none', stroke: colour, 'stroke-width': 1, 'stroke-dasharray': '4 3'});
+      if (upper && lower) svg(parent, 'path', {d: `${upper}${lower}Z`, fill: colour, 'fill-opacity': style.bandFill});
+      for (const edge of [series.points, series.lower]) {
+        svg(parent, 'path', {
+          d: pathThrough(edge),
+          fill: 'none',
+          stroke: colour,
+          'stroke-width': style.edgeWidth,
+          'stroke-dasharray': dashes(style)
+        });
+      }
       return;
     }
     case 'line':
@@ -158,36 +175,54 @@ function drawSeries(series: Series, regionIndex: number, parent: Element): void 
         d: pathThrough(series.points),
         fill: 'none',
         stroke: colour,
-        'stroke-width': series.kind === 'line' ? 2.5 : 1.5,
+        'stroke-width': series.kind === 'line' ? style.lineWidth : style.curveWidth,
         'stroke-dasharray': dash
       });
       return;
     default:
       for (const [x, y] of series.points) {
         if (x === null || y === null || x < 0 || x > 1 || y < 0 || y > 1) continue;
-        mark(series.shape, xAt(x), yAt(y), series.kind === 'markers' ? 6 : 3, colour, parent);
+        mark(
+            series.shape, xAt(x), yAt(y), series.kind === 'markers' ? style.markerRadius : style.dotRadius, colour,
+            style, parent);
       }
   }
 }
 
-function legend(chart: Chart): HTMLElement {
+function legend(chart: Chart, style: ChartStyle): HTMLElement {
   const list = document.createElement('ul');
   list.className = 'legend';
   for (const series of chart.series.filter((s) => s.legend)) {
     const item = document.createElement('li');
     const key = svg(item, 'svg', {width: 26, height: 14, 'aria-hidden': 'true'});
-    if (series.kind === 'points' || series.kind === 'markers')
-      mark(series.shape, 13, 7, series.kind === 'markers' ? 6 : 3, tone(series.tone), key);
-    else
+    if (series.kind === 'points' || series.kind === 'markers') {
+      mark(
+          series.shape, 13, 7, Math.min(14 * 0.6, series.kind === 'markers' ? style.markerRadius : style.dotRadius),
+          tone(series.tone), style, key);
+    } else if (series.kind === 'band') {
+      svg(key, 'rect', {x: 1, y: 1, width: 24, height: 12, fill: tone(series.tone), 'fill-opacity': style.bandFill});
+      for (const y of [1, 13]) {
+        svg(key, 'line', {
+          x1: 1,
+          y1: y,
+          x2: 25,
+          y2: y,
+          stroke: tone(series.tone),
+          'stroke-width': style.edgeWidth,
+          'stroke-dasharray': dashes(style)
+        });
+      }
+    } else {
       svg(key, 'line', {
         x1: 1,
         y1: 7,
         x2: 25,
         y2: 7,
         stroke: tone(series.tone),
-        'stroke-width': series.kind === 'line' ? 2.5 : 1.5,
-        'stroke-dasharray': series.dashed || series.kind === 'band' ? '6 4' : 'none'
+        'stroke-width': series.kind === 'line' ? style.lineWidth : style.curveWidth,
+        'stroke-dasharray': series.dashed ? dashes(style) : 'none'
       });
+    }
     item.append(series.name);
     list.append(item);
   }
@@ -195,7 +230,7 @@ function legend(chart: Chart): HTMLElement {
 }
 
 // The chart as a figure: the SVG, named and described for a screen reader, and its legend.
-export function drawChart(chart: Chart): HTMLElement {
+export function drawChart(chart: Chart, style: ChartStyle): HTMLElement {
   const id = `chart-${++charts}`;
   const figure = document.createElement('figure');
   figure.className = 'chart';
@@ -208,10 +243,10 @@ export function drawChart(chart: Chart): HTMLElement {
   svg(picture, 'desc', {id: `${id}-words`}).textContent = chart.words;
   const clip = svg(picture, 'clipPath', {id: `${id}-clip`});
   svg(clip, 'rect', {x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top});
-  drawAxes(chart, picture);
+  drawAxes(chart, style, picture);
   const inside = svg(picture, 'g', {'clip-path': `url(#${id}-clip)`});
   let regions = 0;
-  for (const series of chart.series) drawSeries(series, series.kind === 'region' ? regions++ : 0, inside);
+  for (const series of chart.series) drawSeries(series, series.kind === 'region' ? regions++ : 0, style, inside);
   if (chart.series.length === 0 && chart.empty) {
     const empty = svg(
         picture, 'text',
@@ -221,6 +256,6 @@ export function drawChart(chart: Chart): HTMLElement {
   // The heading in HTML, where a long one wraps rather than being cut.
   const heading = document.createElement('figcaption');
   heading.textContent = chart.figure ? `${chart.heading}　${chart.figureName} = ${chart.figure}` : chart.heading;
-  figure.append(heading, picture, legend(chart));
+  figure.append(heading, picture, legend(chart, style));
   return figure;
 }

@@ -7,9 +7,11 @@
 import type {CalculatorWindow} from './calculator.js';
 import {drawChart} from './chart_svg.js';
 import {SideFrame} from './side_frame.js';
-import type {Sheet} from './protocol.js';
+import type {ChartStyle, Sheet} from './protocol.js';
 
 export class Companion {
+  constructor(private readonly style: ChartStyle) {}
+
   private readonly side = new SideFrame('companion');
   private window: CalculatorWindow|null = null;
 
@@ -30,7 +32,7 @@ export class Companion {
   private refresh(): void {
     if (!this.window || !this.side.isOpen) return;  // described anew only while it is shown
     const sheet = this.window.sheet;
-    const parts: HTMLElement[] = sheet.charts.map(drawChart);
+    const parts: HTMLElement[] = sheet.charts.map((chart) => drawChart(chart, this.style));
     if (sheet.columns.length > 0) parts.push(table(sheet));
     this.side.body.replaceChildren(...parts);
   }

@@ -27,7 +27,7 @@ const core = (await (loadCore() as Promise<Core>).catch((error: unknown) => {
 const tables = JSON.parse(core.tables()) as Tables;
 const desktop = document.getElementById('desktop')!;
 const menu = new PageForm(tables.menu);
-const companion = new Companion();
+const companion = new Companion(tables.chartStyle);
 let calculator: CalculatorWindow|null = null;
 const help = new Help((window, field, value) => {
   if (calculator?.form.table.name === window) calculator.fill(field, value);

@@ -47,11 +47,32 @@ export interface Calculator {
   companion: {caption: string; command: string; anchor: string};
 }
 
+// How every chart is drawn where its description does not say, as the desktop draws it: widths
+// and radii in the chart's pixels, opacities, a dash's pattern, the plot's line a guide is
+// named on, an exponent's size and rise.
+export interface ChartStyle {
+  lineWidth: number;
+  curveWidth: number;
+  guideWidth: number;
+  edgeWidth: number;
+  dash: [number, number];
+  bandFill: number;
+  gridOpacity: number;
+  regionFill: [number, number];
+  dotRadius: number;
+  markerRadius: number;
+  markOutline: number;
+  guideNameLine: number;
+  powerSize: number;
+  powerRise: number;
+}
+
 export interface Tables {
   courseName: string;
   end: string;
   menu: WindowTable;
   calculators: Calculator[];
+  chartStyle: ChartStyle;
 }
 
 // A place along an axis: 0 at its low end, 1 at its high end; null where it cannot be shown.
@@ -60,7 +81,8 @@ export type Place = number|null;
 export interface Axis {
   title: string;
   logarithmic: boolean;
-  ticks: {at: Place; label: string; decade: number}[];
+  // A label is its base, then a raised power where it has one ("10", "-3").
+  ticks: {at: Place; base: string; power: string}[];
 }
 
 export interface Series {

@@ -9,32 +9,36 @@
 namespace ui::chart_painting {
 namespace {
 
-// "1", "10", else 10 with a raised exponent, drawn rather than written with superscript
-// characters: faces that have ¹ ² ³ often lack the others.
-struct DecadeLabel {
+namespace style = chart::style;
+
+// A tick's label, its exponent drawn raised rather than written with superscript characters.
+struct TickLabel {
     QString base, power;
 
-    explicit DecadeLabel(const chart::Tick& tick)
-        : base(tick.label == "1" || tick.label == "10" ? toQString(tick.label) : QStringLiteral("10")),
-          power(tick.label == "1" || tick.label == "10" ? QString() : QString::number(tick.decade))
+    TickLabel(const chart::Axis& axis, const chart::Tick& tick)
     {
+        const style::LabelParts parts = style::labelParts(axis, tick);
+        base = toQString(parts.base);
+        power = toQString(parts.power);
     }
     double width(const QFont& font) const
     {
-        return QFontMetricsF(font).horizontalAdvance(base) + QFontMetricsF(scaled(font, 0.7)).horizontalAdvance(power);
+        return QFontMetricsF(font).horizontalAdvance(base)
+            + QFontMetricsF(scaled(font, style::kPowerSize)).horizontalAdvance(power);
     }
     void draw(QPainter& painter, QPointF baselineLeft) const
     {
         const QFontMetricsF metrics(painter.font());
         painter.drawText(baselineLeft, base);
+        if (power.isEmpty())
+            return;
         painter.save();
-        painter.setFont(scaled(painter.font(), 0.7));
-        painter.drawText(baselineLeft + QPointF(metrics.horizontalAdvance(base), -0.4 * metrics.ascent()), power);
+        painter.setFont(scaled(painter.font(), style::kPowerSize));
+        painter.drawText(
+            baselineLeft + QPointF(metrics.horizontalAdvance(base), -style::kPowerRise * metrics.ascent()), power);
         painter.restore();
     }
 };
-
-bool isDecade(const chart::Axis& axis) { return axis.scale == chart::Scale::Logarithmic; }
 
 // An axis's title centred along it: smaller where it is longer than the axis, and visibly
 // shortened at the last, never cut at both ends.
@@ -52,9 +56,7 @@ void drawTitle(QPainter& painter, const QString& title, const QRectF& along)
 
 double labelWidth(const chart::Axis& axis, const chart::Tick& tick, const QFont& font)
 {
-    if (isDecade(axis))
-        return DecadeLabel(tick).width(font);
-    return QFontMetricsF(font).horizontalAdvance(toQString(tick.label));
+    return TickLabel(axis, tick).width(font);
 }
 
 void drawAxes(const Canvas& canvas)
@@ -63,19 +65,22 @@ void drawAxes(const Canvas& canvas)
     const QRectF& area = canvas.area;
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.lineSpacing();
-    painter.setPen(QPen(canvas.ink, 1));
+    const QPen axisPen(canvas.ink, style::kEdgeWidth);
+    const QPen gridPen(withAlpha(canvas.ink, style::kGridOpacity), style::kEdgeWidth);
+    painter.setPen(axisPen);
     painter.drawRect(area);
     for (const chart::Tick& tick : chart::ticks(canvas.chart.x)) {
         const double x = canvas.xAt(tick.value).value_or(area.left());
+        if (!tick.label.empty()) {
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            painter.setPen(axisPen);
+        }
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + (tick.label.empty() ? 3 : 6)));
         if (tick.label.empty())
             continue;
         const double width = labelWidth(canvas.chart.x, tick, painter.font());
-        const QPointF baseline(x - width / 2, area.bottom() + 6 + metrics.ascent());
-        if (isDecade(canvas.chart.x))
-            DecadeLabel(tick).draw(painter, baseline);
-        else
-            painter.drawText(baseline, toQString(tick.label));
+        TickLabel(canvas.chart.x, tick).draw(painter, QPointF(x - width / 2, area.bottom() + 6 + metrics.ascent()));
     }
     for (const chart::Tick& tick : chart::ticks(canvas.chart.y)) {
         const std::optional<double> at = canvas.yAt(tick.value);
@@ -83,19 +88,15 @@ void drawAxes(const Canvas& canvas)
             continue;
         const double y = *at;
         if (!tick.label.empty()) {
-            painter.setPen(QPen(withAlpha(canvas.ink, 0.15f), 1));
+            painter.setPen(gridPen);
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-            painter.setPen(QPen(canvas.ink, 1));
+            painter.setPen(axisPen);
         }
         painter.drawLine(QPointF(area.left() - (tick.label.empty() ? 3 : 5), y), QPointF(area.left(), y));
         if (tick.label.empty())
             continue;
         const double width = labelWidth(canvas.chart.y, tick, painter.font());
-        const QPointF baseline(area.left() - 8 - width, y + metrics.ascent() / 2 - 1);
-        if (isDecade(canvas.chart.y))
-            DecadeLabel(tick).draw(painter, baseline);
-        else
-            painter.drawText(baseline, toQString(tick.label));
+        TickLabel(canvas.chart.y, tick).draw(painter, QPointF(area.left() - 8 - width, y + metrics.ascent() / 2 - 1));
     }
     drawTitle(
         painter, toQString(canvas.chart.x.title), QRectF(area.left(), area.bottom() + 1.4 * line, area.width(), line));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "chart/style.h"
 
 #include <QFont>
 #include <QPainter>
@@ -14,9 +15,6 @@
 
 // The painter of chart descriptions, in parts: what every part needs to know, and the parts.
 namespace ui::chart_painting {
-
-constexpr double kDotRadius = 4.5;
-constexpr double kMarkerRadius = 6.5;
 
 // Where a value falls between start and start + length pixels along the axis: far outside the
 // widget at most, whatever the value, since the painter converts to integers; nothing for a
@@ -67,10 +65,18 @@ inline QFont scaled(const QFont& font, double scale)
     return small;
 }
 
-inline QColor withAlpha(QColor colour, float alpha)
+inline QColor withAlpha(QColor colour, double alpha)
 {
-    colour.setAlphaF(alpha);
+    colour.setAlphaF(static_cast<float>(alpha));
     return colour;
+}
+
+// A pen dashed as every chart dashes: the pattern is in pixels, Qt's in widths of the pen.
+inline QPen dashedPen(const QColor& colour, double width)
+{
+    QPen pen(colour, width);
+    pen.setDashPattern({chart::style::kDash / width, chart::style::kDashGap / width});
+    return pen;
 }
 
 // The series (chart_series.cpp): regions, guides, bands and lines under the axes, points and

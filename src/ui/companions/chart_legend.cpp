@@ -34,9 +34,10 @@ void drawSwatch(const Canvas& canvas, const chart::Series& series, QRectF swatch
     const QPointF centre = swatch.center();
     switch (series.kind) {
     case chart::Kind::Band:
-        painter.fillRect(swatch, withAlpha(canvas.tone(series.tone), 0.3f));
-        painter.setPen(QPen(canvas.ink, 1, Qt::DashLine));
-        painter.drawRect(swatch);
+        painter.fillRect(swatch, withAlpha(canvas.tone(series.tone), chart::style::kBandFill));
+        painter.setPen(dashedPen(canvas.tone(series.tone), chart::style::kEdgeWidth));
+        painter.drawLine(swatch.topLeft(), swatch.topRight());
+        painter.drawLine(swatch.bottomLeft(), swatch.bottomRight());
         break;
     case chart::Kind::Line:
     case chart::Kind::Curve:
@@ -46,9 +47,9 @@ void drawSwatch(const Canvas& canvas, const chart::Series& series, QRectF swatch
     case chart::Kind::Points:
     case chart::Kind::Markers:
         painter.setBrush(canvas.tone(series.tone));
-        painter.setPen(QPen(canvas.ink, 1.5));
+        painter.setPen(QPen(canvas.ink, chart::style::kMarkOutline));
         // No larger than the legend's line.
-        drawShape(painter, centre, series.shape, std::min(swatch.height() * 0.6, kMarkerRadius));
+        drawShape(painter, centre, series.shape, std::min(swatch.height() * 0.6, chart::style::kMarkerRadius));
         painter.setBrush(Qt::NoBrush);
         break;
     case chart::Kind::Region:

@@ -11,6 +11,8 @@
 namespace ui::chart_painting {
 namespace {
 
+namespace style = chart::style;
+
 // A polyline through the points the axes can show; one it cannot show breaks it.
 QPainterPath pathThrough(const Canvas& canvas, const std::vector<chart::Point>& points)
 {
@@ -37,7 +39,7 @@ void drawRegion(const Canvas& canvas, const chart::Series& region, int index)
     if (!(right > left))
         return;
     const QRectF stretch(left, canvas.area.top(), right - left, canvas.area.height());
-    canvas.painter.fillRect(stretch, withAlpha(canvas.ink, index % 2 == 0 ? 0.05f : 0.11f));
+    canvas.painter.fillRect(stretch, withAlpha(canvas.ink, style::kRegionFill[index % 2]));
     // Its name at the top where it fits, smaller where it would not: never cut.
     const QString name = toQString(region.name);
     const QFont font = largestFitting(scaled(canvas.painter.font(), 0.85), 0.6,
@@ -57,7 +59,7 @@ void drawGuide(const Canvas& canvas, const chart::Series& guide)
     if (!at)
         return;
     const double x = *at;
-    canvas.painter.setPen(QPen(canvas.tone(guide.tone), 1.5, Qt::DashLine));
+    canvas.painter.setPen(dashedPen(canvas.tone(guide.tone), style::kGuideWidth));
     canvas.painter.drawLine(QPointF(x, canvas.area.top()), QPointF(x, canvas.area.bottom()));
     canvas.painter.save();
     canvas.painter.setFont(scaled(canvas.painter.font(), 0.8));
@@ -66,7 +68,8 @@ void drawGuide(const Canvas& canvas, const chart::Series& guide)
     // Beside the line, on the side with room.
     const double width = metrics.horizontalAdvance(name);
     const double left = x + 3 + width <= canvas.area.right() ? x + 3 : x - 3 - width;
-    canvas.painter.drawText(QPointF(left, canvas.area.bottom() - metrics.descent() - 2), name);
+    const double baseline = canvas.area.top() + 2 + style::kGuideNameLine * metrics.lineSpacing() - metrics.descent();
+    canvas.painter.drawText(QPointF(left, baseline), name);
     canvas.painter.restore();
 }
 
@@ -79,8 +82,9 @@ void drawBand(const Canvas& canvas, const chart::Series& band)
             funnel.lineTo(*at);
     }
     funnel.closeSubpath();
-    canvas.painter.fillPath(funnel, withAlpha(canvas.tone(band.tone), 0.3f));
-    canvas.painter.strokePath(funnel, QPen(canvas.ink, 1, Qt::DashLine));
+    canvas.painter.fillPath(funnel, withAlpha(canvas.tone(band.tone), style::kBandFill));
+    for (const std::vector<chart::Point>* edge : {&band.points, &band.lower})
+        canvas.painter.strokePath(pathThrough(canvas, *edge), dashedPen(canvas.tone(band.tone), style::kEdgeWidth));
 }
 
 } // namespace
@@ -103,18 +107,19 @@ void drawShape(QPainter& painter, QPointF centre, chart::Shape shape, double r)
 
 QPen linePen(const Canvas& canvas, const chart::Series& line)
 {
-    return QPen(
-        canvas.tone(line.tone), line.kind == chart::Kind::Line ? 2 : 1.5, line.dashed ? Qt::DashLine : Qt::SolidLine);
+    const double width = line.kind == chart::Kind::Line ? chart::style::kLineWidth : chart::style::kCurveWidth;
+    return line.dashed ? dashedPen(canvas.tone(line.tone), width) : QPen(canvas.tone(line.tone), width);
 }
 
 void drawMarks(const Canvas& canvas, const chart::Series& series)
 {
     const bool marker = series.kind == chart::Kind::Markers;
     canvas.painter.setBrush(canvas.tone(series.tone));
-    canvas.painter.setPen(QPen(canvas.ink, 1.5));
+    canvas.painter.setPen(QPen(canvas.ink, chart::style::kMarkOutline));
     for (const chart::Point& p : series.points) {
         if (const std::optional<QPointF> at = canvas.at(p))
-            drawShape(canvas.painter, *at, series.shape, marker ? kMarkerRadius : kDotRadius);
+            drawShape(
+                canvas.painter, *at, series.shape, marker ? chart::style::kMarkerRadius : chart::style::kDotRadius);
     }
     canvas.painter.setBrush(Qt::NoBrush);
 }
