@@ -31,7 +31,7 @@ inline constexpr double kPowerSize = 0.7;
 inline constexpr double kPowerRise = 0.4;
 
 // A tick's label as drawn: on a logarithmic axis "1", "10", else 10 with its decade raised, so
-// that no face needs superscript digits; elsewhere the label as it is.
+// that no face needs superscript digits; elsewhere the label as it is (empty for a minor tick).
 struct LabelParts {
     std::string base;
     std::string power; // raised after the base; empty for none
@@ -39,7 +39,7 @@ struct LabelParts {
 
 inline LabelParts labelParts(const Axis& axis, const Tick& tick)
 {
-    if (axis.scale != Scale::Logarithmic || tick.label == "1" || tick.label == "10")
+    if (axis.scale != Scale::Logarithmic || tick.label.empty() || tick.label == "1" || tick.label == "10")
         return {tick.label, ""};
     return {"10", std::to_string(tick.decade)};
 }

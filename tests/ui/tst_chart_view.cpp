@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/feret/feret_chart.h"
+#include "chart/style.h"
 #include "ui/companions/chart_view.h"
 
 #include <QImage>
@@ -181,8 +182,14 @@ void TestChartView::ticksNeverCrowd()
     QFETCH(QStringList, labels);
     QStringList shown;
     for (const chart::Tick& tick : chart::ticks(axis)) {
-        if (!tick.label.empty())
-            shown << QString::fromStdString(tick.label);
+        // As every painter draws it: a base and a raised power; nothing at a minor tick.
+        const chart::style::LabelParts drawn = chart::style::labelParts(axis, tick);
+        if (tick.label.empty()) {
+            QCOMPARE(drawn.base + drawn.power, "");
+            continue;
+        }
+        QCOMPARE(drawn.base + (drawn.power.empty() ? "" : "^" + drawn.power), tick.label);
+        shown << QString::fromStdString(tick.label);
     }
     QCOMPARE(shown, labels);
 }
