@@ -389,6 +389,10 @@ void TestSettlingAndSphere::surfaceRows_data()
     QTest::addRow("N not whole") << 1.0 << 2.5 << QList<double>{0, 1, 2, 2.5};
     QTest::addRow("N = 0") << 1.0 << 0.0 << QList<double>{0};
     QTest::addRow("many, every fourth") << 1.0 << 100.0 << [] { QList<double> n; for (int i = 0; i <= 100; i += 4) n << i; return n; }();
+    QTest::addRow("31: every one") << 1.0 << 31.0 << [] { QList<double> n; for (int i = 0; i <= 31; ++i) n << i; return n; }();
+    QTest::addRow("32: every second") << 1.0 << 32.0 << [] { QList<double> n; for (int i = 0; i <= 32; i += 2) n << i; return n; }();
+    QTest::addRow("64: every third, then 64") << 1.0 << 64.0 << [] { QList<double> n; for (int i = 0; i <= 63; i += 3) n << i; return n << 64; }();
+    QTest::addRow("merging 62: every second") << 1.0 << -62.0 << [] { QList<double> n; for (int i = 0; i >= -62; i -= 2) n << i; return n; }();
     // clang-format on
 }
 

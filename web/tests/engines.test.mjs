@@ -30,6 +30,25 @@ const kTestTimeout = {
 };
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// What each README example must show, worked out by hand rather than by either build of the
+// core, by a control's spoken name. The course takes π as 3.14.
+const kWorkedOut = {
+  // v = g d² (ρp − ρf) / (18 μ) = 980 × 0.02² × 1.65 / 0.18 = 3.593333… cm/s
+  '沈降速度計算': {'沈降速度 (cm/s)': '3.59333'},
+  // V = 3.14 × 1³ / 6, to 15 significant figures; S₀ = 3.14 × 1²; six halvings: dn = 1 / 2^(6/3) = 0.25,
+  // Sn = 3.14 × 0.25² = 0.19625, S = 2⁶ × 0.19625 = 12.56
+  '球の分割': {
+    '初期体積': '0.523333333333333',
+    '初期表面積': '3.14',
+    '分割後直径 dn': '0.25',
+    '1個当たりの表面積 Sn': '0.19625',
+    '総表面積 S': '12.56'
+  },
+  // Nine runs, each a mean width of a 5 × 2 rectangle: between 2 and √29, near 2(5 + 2)/π.
+  '定方向径計算': {}
+};
+const kFeretRuns = 9;
+
 async function until(page, condition, what, ms = 30000) {
   for (const start = Date.now(); Date.now() - start < ms; await pause(50))
     if (await page.eval(condition)) return;
@@ -150,6 +169,14 @@ for (const name of engineNames) {
                 // Shortened, it shows as many digits as fit: one more would not.
                 if (state.drawn !== state.value && !state.elided)
                   assert.ok(state.roomLeftInDigits < 1, `${name} draws ${state.drawn} with room for more`);
+              }
+              for (const [spoken, value] of Object.entries(kWorkedOut[example.option]))
+                assert.equal(shown.get(namedIn(example, spoken))?.value, value, spoken);
+              if (example.option === '定方向径計算') {
+                const means = Object.values(logs)[0].split('\n').map(Number);
+                assert.equal(means.length, kFeretRuns);
+                for (const mean of means) assert.ok(mean >= 2 && mean <= Math.sqrt(29), String(mean));
+                assert.ok(Math.abs(means[kFeretRuns - 1] - 2 * 7 / Math.PI) < 0.02, String(means[kFeretRuns - 1]));
               }
               assert.deepEqual((await page.eval(randomStudent, 1, 0)).problems, []);
               await screenshot(page, `${size}-${example.picture.replace(/\.png$/, '')}`);
