@@ -45,6 +45,15 @@ chart::Chart threeRuns()
     return feret::convergenceChart(record);
 }
 
+// Runs that all took the same count: the count axis still spans a decade about it.
+chart::Chart runsAtOneCount()
+{
+    feret::RunRecord record;
+    for (const double mean : {4.3, 4.6})
+        record.add({"a = 5, b = 2", kExact, kSigma}, {100, mean});
+    return feret::convergenceChart(record);
+}
+
 struct Drawn {
     QImage picture;
     QColor ground, accent;
@@ -97,6 +106,7 @@ void TestChartView::marksFallWhereTheValuesAre_data()
     QTest::addRow("just beyond the band") << threeRuns() << 150.0 << kExact + 1.25 * band(150) << Mark::Nothing;
     // The funnel: the same height is inside at a small count and outside at a large one.
     QTest::addRow("wide at 20") << threeRuns() << 20.0 << kExact + 0.75 * band(100) << Mark::Shaded;
+    QTest::addRow("every run at one count") << runsAtOneCount() << 100.0 << 4.3 << Mark::Accent;
     QTest::addRow("narrow at 3000") << threeRuns() << 3000.0 << kExact + 0.75 * band(100) << Mark::Nothing;
     // clang-format on
 }

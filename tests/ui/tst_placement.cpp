@@ -31,6 +31,7 @@ void TestPlacement::companionPlacedBesideItsOwner_data()
     QTest::addRow("room on both sides: right") << QRect(-800, 0, 2400, 1040) << none << none << QRect(737, 40, 570, 440);
     QTest::addRow("below it, the sides too narrow") << QRect(0, 0, 1000, 1040) << none << none << QRect(430, 470, 570, 440);
     QTest::addRow("left of it, fitted to the room") << QRect(0, 0, 1000, 500) << none << none << QRect(0, 40, 333, 440);
+    QTest::addRow("not below it where the room is too short") << QRect(0, 0, 1000, 660) << none << none << QRect(0, 40, 333, 440);
     QTest::addRow("below the other companion") << QRect(0, 0, 1920, 1040) << QList{QRect(737, 40, 570, 440)} << none << QRect(737, 480, 570, 440);
     QTest::addRow("over the menu rather than its owner") << QRect(0, 0, 911, 512) << none << QList{menu} << QRect(0, 40, 333, 440);
     QTest::addRow("over its log, clear of its controls") << QRect(100, 0, 700, 470) << none << QList{menu} << QRect(495, 30, 305, 440);

@@ -31,3 +31,12 @@ export function shownAfter(changeLists) {
   }
   return shown;
 }
+
+// The tips the changes leave on each control, as the page must show them.
+export function tipsAfter(changeLists) {
+  const tips = new Map();
+  for (const changes of changeLists)
+    for (const change of JSON.parse(changes))
+      if (change.do === 'tip') tips.set(change.control, change.tip);
+  return tips;
+}

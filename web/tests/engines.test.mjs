@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {desktopChanges, examples, shownAfter} from './desktop_core.mjs';
+import {desktopChanges, examples, shownAfter, tipsAfter} from './desktop_core.mjs';
 import {engineNames, kWebKitNarrowest, launch} from './engines.mjs';
 import {drawnState, japaneseWithoutCarriedFace, randomStudent} from './in_page.mjs';
 import {serve} from './serve.mjs';
@@ -169,6 +169,17 @@ for (const name of engineNames) {
                 // Shortened, it shows as many digits as fit: one more would not.
                 if (state.drawn !== state.value && !state.elided)
                   assert.ok(state.roomLeftInDigits < 1, `${name} draws ${state.drawn} with room for more`);
+              }
+              // A result's tip, with the notes about its value, is the desktop's; the value is its own text.
+              const tips = tipsAfter(example.steps.flatMap((step) => step.changes ?? []));
+              const logTips = await page.eval(
+                  () => Object.fromEntries(
+                      [...document.querySelectorAll('[role=log]')].map((log) => [log.dataset.name, log.title])));
+              for (const [name, tip] of tips) {
+                if (name in logTips)
+                  assert.equal(logTips[name], tip, name);
+                else if (shown.get(name)?.output)
+                  assert.equal(shown.get(name).tip, tip, name);
               }
               for (const [spoken, value] of Object.entries(kWorkedOut[example.option]))
                 assert.equal(shown.get(namedIn(example, spoken))?.value, value, spoken);

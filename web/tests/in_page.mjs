@@ -27,6 +27,7 @@ export function drawnState() {
       value: element instanceof HTMLInputElement ? element.value : element.textContent,
       output: element.tagName === 'OUTPUT',
       spoken: element.getAttribute('aria-label'),
+      tip: element.title,
       drawn: sample.textContent,
       elided: face.classList.contains('elided'),
       faceHidden: face.getAttribute('aria-hidden') === 'true',
