@@ -27,16 +27,19 @@ struct Calculator {
     const ui::FormLayout& window() const { return definition->window; }
 };
 
+// The menu's options stand one under another, in the order of the rows below.
+constexpr ui::Twips optionPlace(int row) { return {720, 1320 + 600 * row, 1575, 495}; }
+
 inline constexpr ui::ControlName kSettlingVelocityOption{"Option1"};
 inline constexpr ui::ControlName kFeretDiameterOption{"Option2"};
 inline constexpr ui::ControlName kSphereDivisionOption{"Option3"};
 
 // clang-format off
 inline constexpr Calculator kCalculators[] = {
-    // option: name         kind                    caption         {left  top  width height}   calculator, opening
-    {{kSettlingVelocityOption, ui::Kind::OptionButton, "沈降速度計算", {720, 1320, 1575, 495}}, &settling::kCalculator, Opening::CloseOthersFirst},
-    {{kFeretDiameterOption,    ui::Kind::OptionButton, "定方向径計算", {720, 1920, 1575, 495}}, &feret::kCalculator,    Opening::ShowFirst},
-    {{kSphereDivisionOption,   ui::Kind::OptionButton, "球の分割",     {720, 2520, 1575, 495}}, &sphere::kCalculator,   Opening::ShowFirst},
+    // option: name         kind                    caption         place           calculator, opening
+    {{kSettlingVelocityOption, ui::Kind::OptionButton, "沈降速度計算", optionPlace(0)}, &settling::kCalculator, Opening::CloseOthersFirst},
+    {{kFeretDiameterOption,    ui::Kind::OptionButton, "定方向径計算", optionPlace(1)}, &feret::kCalculator,    Opening::ShowFirst},
+    {{kSphereDivisionOption,   ui::Kind::OptionButton, "球の分割",     optionPlace(2)}, &sphere::kCalculator,   Opening::ShowFirst},
 };
 // clang-format on
 

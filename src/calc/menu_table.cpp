@@ -5,6 +5,7 @@
 
 #include "calc/calculators.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,13 +18,16 @@ using ui::Align;
 constexpr ui::Font kTitle{"HGP行書体", 21.75};
 constexpr ui::Font kSubtitle{"ＭＳ ゴシック", 12};
 
+// 終了 keeps its place under the options until they reach down to it, then follows them.
+constexpr int kEndTop = std::max(3840, optionPlace(static_cast<int>(std::size(kCalculators)) - 1).top + 720);
+
 // The title, the subtitle and 終了, then each calculator's option.
 constexpr ui::Control kFixedControls[] = {
     // clang-format off
     // name    kind           caption               {left  top  width height}  font       align
     {"Label1", Label,         kCourseName,          {120,  120, 2775, 495},    kTitle,    Align::Center},
     {"Label2", Label,         "数値計算プログラム", {120,  720, 2775, 375},    kSubtitle, Align::Center},
-    {kEnd,     CommandButton, "終了",               {720, 3840, 1575, 495}},
+    {kEnd,     CommandButton, "終了",               {720, kEndTop, 1575, 495}},
     // clang-format on
 };
 
