@@ -66,4 +66,10 @@ using Change = std::variant<Written, LineAdded, LogCleared, TipChanged, MessageS
     ButtonEnabled, BusyChanged>;
 using Changes = std::vector<Change>;
 
+// Visits a change with one lambda per kind: std::visit(Overloaded{...}, change).
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
 } // namespace model

@@ -61,4 +61,11 @@ std::string shortenedNumber(std::string_view text, const std::function<bool(std:
 // characters (code points), so that a 300-digit value does not run off the screen.
 std::string shortenedTo(std::string_view text, std::size_t characters);
 
+// The significant digits a text still tells before any exponent: "0.52…" two, "9.24…E-11"
+// three. A shortened number is drawn in a smaller size, down to kSmallestScale of its own,
+// where that lets it tell kWantedDigits, as long as it is still legible.
+std::size_t toldDigits(std::string_view text);
+inline constexpr std::size_t kWantedDigits = 3;
+inline constexpr double kSmallestScale = 0.66;
+
 } // namespace numtext

@@ -176,4 +176,14 @@ std::string shortenedTo(std::string_view text, std::size_t characters)
     });
 }
 
+std::size_t toldDigits(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text.substr(0, text.find_first_of("Ee"))) {
+        if (c >= '0' && c <= '9' && (count > 0 || c != '0'))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace numtext

@@ -45,6 +45,8 @@ private slots:
     void significantFigures();
     void shortenedNumber_data();
     void shortenedNumber();
+    void toldDigits_data();
+    void toldDigits();
 };
 
 void TestNumtext::lenientParse_data()
@@ -345,6 +347,29 @@ void TestNumtext::shortenedNumber()
         return QString::fromUtf8(candidate.data(), qsizetype(candidate.size())).size() <= width;
     };
     QCOMPARE(QString::fromStdString(numtext::shortenedNumber(text.toStdString(), fits)), expected);
+}
+
+// How much of the number a shortened text still tells: what decides a smaller size.
+void TestNumtext::toldDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digits");
+    // clang-format off
+    QTest::addRow("leading zeros tell nothing") << "0.52…" << 2;
+    QTest::addRow("the exponent is not counted") << "9.24…E-11" << 3;
+    QTest::addRow("nor a lower-case one") << "3.398…e+10" << 4;
+    QTest::addRow("a zero after a digit counts") << "0.0010…" << 2;
+    QTest::addRow("a sign is no digit") << "-0.5" << 1;
+    QTest::addRow("only zeros") << "0.000" << 0;
+    QTest::addRow("full-width digits are not the program's") << "１２３" << 0;
+    // clang-format on
+}
+
+void TestNumtext::toldDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    QCOMPARE(numtext::toldDigits(text.toStdString()), std::size_t(digits));
 }
 
 QTEST_APPLESS_MAIN(TestNumtext)

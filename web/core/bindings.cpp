@@ -33,6 +33,10 @@ EMSCRIPTEN_BINDINGS(chemeng_calc)
         "shortenedTo", +[](const std::string& text, int characters) {
             return numtext::shortenedTo(text, static_cast<std::size_t>(std::max(characters, 1)));
         });
+    emscripten::function(
+        "toldDigits", +[](const std::string& text) { return static_cast<int>(numtext::toldDigits(text)); });
+    emscripten::constant("wantedDigits", static_cast<int>(numtext::kWantedDigits));
+    emscripten::constant("smallestScale", numtext::kSmallestScale);
     emscripten::class_<PageWindow>("PageWindow")
         .class_function("open", &openWindow)
         .function("opened", &PageWindow::opened)

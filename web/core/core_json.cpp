@@ -113,15 +113,6 @@ void to_json(nlohmann::json& json, const Sheet& sheet)
 
 namespace model {
 
-namespace {
-
-template <class... Visitors> struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
-
-} // namespace
-
 void to_json(nlohmann::json& json, const Change& change)
 {
     json = std::visit(
@@ -178,10 +169,10 @@ nlohmann::json chartStyle()
 {
     using namespace chart::style;
     return {{"lineWidth", kLineWidth}, {"curveWidth", kCurveWidth}, {"guideWidth", kGuideWidth},
-        {"edgeWidth", kEdgeWidth}, {"dash", {kDash, kDashGap}}, {"bandFill", kBandFill},
-        {"gridOpacity", kGridOpacity}, {"regionFill", kRegionFill}, {"dotRadius", kDotRadius},
-        {"markerRadius", kMarkerRadius}, {"markOutline", kMarkOutline}, {"guideNameLine", kGuideNameLine},
-        {"powerSize", kPowerSize}, {"powerRise", kPowerRise}};
+        {"edgeWidth", kEdgeWidth}, {"dash", {kDash, kDashGap}}, {"bandFill", kBandFill}, {"gridOpacity", kGridOpacity},
+        {"regionFill", kRegionFill}, {"dotRadius", kDotRadius}, {"markerRadius", kMarkerRadius},
+        {"markOutline", kMarkOutline}, {"guideNameLine", kGuideNameLine}, {"powerSize", kPowerSize},
+        {"powerRise", kPowerRise}};
 }
 
 } // namespace

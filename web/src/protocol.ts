@@ -173,5 +173,10 @@ export interface PageWindow {
 export interface Core {
   tables(): string;
   shortenedTo(text: string, characters: number): string;
+  // The significant digits a text tells before any exponent; a shortened number is drawn
+  // smaller, down to smallestScale of its size, to tell wantedDigits.
+  toldDigits(text: string): number;
+  wantedDigits: number;
+  smallestScale: number;
   PageWindow: {open(name: string): PageWindow|null};
 }

@@ -11,8 +11,8 @@
 import type {Core} from './protocol.js';
 import type {Face, Shown} from './window.js';
 
-const kDigitsWanted = 3;
-const kSizes = [1, 0.9, 0.8, 0.73, 0.66];
+// The sizes tried, down to the core's smallest.
+const kSteps = [1, 0.9, 0.8, 0.73];
 
 // Whether the text, drawn at scale times the control's size, fits inside the face.
 function fits(face: Face, text: string, scale: number): boolean {
@@ -24,12 +24,6 @@ function fits(face: Face, text: string, scale: number): boolean {
   const style = getComputedStyle(box);
   const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   return sample.getBoundingClientRect().width / zoom <= room;
-}
-
-// The significant digits a shortened text still shows: "0.52…" two, "9.24…E-11" three.
-function significantDigits(text: string): number {
-  const mantissa = text.split(/[Ee]/)[0];
-  return mantissa.replace(/\D/g, '').replace(/^0+/, '').length;
 }
 
 function shortenedAt(shown: Shown, face: Face, core: Core, scale: number): string {
@@ -56,8 +50,9 @@ export function draw(shown: Shown, core: Core): void {
   if (box.offsetWidth > 0 && !fits(face, value, 1)) {
     if (shown.written) {
       text = shortenedAt(shown, face, core, 1);
-      for (const smaller of kSizes.slice(1)) {
-        if (text === value || significantDigits(text) >= kDigitsWanted) break;
+      const sizes = [...kSteps.filter((size) => size > core.smallestScale), core.smallestScale];
+      for (const smaller of sizes.slice(1)) {
+        if (text === value || core.toldDigits(text) >= core.wantedDigits) break;
         scale = smaller;
         text = shortenedAt(shown, face, core, smaller);
       }

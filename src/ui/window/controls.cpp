@@ -3,6 +3,8 @@
 
 #include "ui/window/controls.h"
 
+#include "numtext/numtext.h"
+
 #include "ui/desktop/fitting_text.h"
 
 #include <QContextMenuEvent>
@@ -44,22 +46,6 @@ QRect FieldEdit::textArea() const
         .adjusted(kSideMargin, 0, -kSideMargin, 0);
 }
 
-namespace {
-
-// Significant digits shown before any exponent: how much of the number a text still tells
-// ("0.52…" tells two).
-qsizetype significantDigits(const QString& text)
-{
-    qsizetype count = 0;
-    for (const QChar c : text.section('E', 0, 0)) {
-        if (c.isDigit() && (count > 0 || c != u'0'))
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 FieldEdit::Drawn FieldEdit::drawn() const { return hasFocus() ? Drawn{text(), font()} : drawnWithoutFocus(); }
 
 FieldEdit::Drawn FieldEdit::drawnWithoutFocus() const
@@ -74,13 +60,11 @@ FieldEdit::Drawn FieldEdit::drawnWithoutFocus() const
     }
     // A narrow field may hold too few digits in its own size: a smaller size of the same face
     // then shows three, down to two thirds of the size, where it stays legible.
-    constexpr qsizetype kDigitsWanted = 3;
-    constexpr qreal kSmallest = 0.66;
     const int width = textArea().width();
-    const QFont face = largestFitting(font(), kSmallest, [this, width](const QFont& candidate) {
+    const QFont face = largestFitting(font(), numtext::kSmallestScale, [this, width](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
         const QString shown = fittingText(text(), metrics, width);
-        return (shown == text() || significantDigits(shown) >= kDigitsWanted)
+        return (shown == text() || numtext::toldDigits(shown.toStdString()) >= numtext::kWantedDigits)
             && metrics.horizontalAdvance(shown) <= width;
     });
     return {fittingText(text(), QFontMetrics(face), width), face};

@@ -24,15 +24,6 @@
 
 namespace ui {
 
-namespace {
-
-template <class... Visitors> struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
-
-} // namespace
-
 Form::Form(const FormLayout& layout, std::span<const ClickHandler> handlers)
     : layout_(layout),
       model_(layout, handlers)
@@ -170,7 +161,7 @@ void Form::applyChanges()
 
 void Form::apply(const model::Change& change)
 {
-    std::visit(Overloaded{
+    std::visit(model::Overloaded{
                    [this](const model::Written& written) {
                        QWidget* widget = find<QWidget>(written.control);
                        const QString value = QString::fromStdString(written.value);
