@@ -101,6 +101,23 @@ struct FormLayout {
     std::string_view helpPage = {}; // what F1 shows: a page of the program's resources
 };
 
+// What the table says the control means; null for one it does not describe.
+constexpr const Description* describedIn(const FormLayout& table, std::string_view objectName)
+{
+    for (const Description& d : table.descriptions) {
+        if (d.name.objectName() == objectName)
+            return &d;
+    }
+    return nullptr;
+}
+
+// A described label shows a result: reached with Tab, copied, read out with its value. The
+// other labels are captions.
+constexpr bool showsResult(const FormLayout& table, const Control& control)
+{
+    return control.kind == Kind::Label && describedIn(table, control.name.objectName());
+}
+
 // Where a window's charts are offered.
 struct CompanionLayout {
     std::string_view caption; // the companion's title

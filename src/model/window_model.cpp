@@ -14,10 +14,10 @@ WindowModel::WindowModel(const ui::FormLayout& table, std::span<const ui::ClickH
     : table_(table),
       handlers_(handlers)
 {
-    for (const ui::Control& c : table.controls)
-        shown_.emplace(c.name.objectName(), Shown{&c, nullptr, std::string(c.caption), {}, false, {}, {}});
-    for (const ui::Description& d : table.descriptions)
-        shown(d.name.objectName()).description = &d;
+    for (const ui::Control& c : table.controls) {
+        shown_.emplace(c.name.objectName(),
+            Shown{&c, ui::describedIn(table, c.name.objectName()), std::string(c.caption), {}, false, {}, {}});
+    }
     for (auto& [name, s] : shown_)
         refreshTip(s);
 }
@@ -156,7 +156,7 @@ std::string WindowModel::spokenName(ControlName control) const
     const Shown& s = shown(control.objectName());
     const std::string name(description(control).accessibleName);
     // A result is read out as its name and its whole value; a field's value is its own.
-    if (s.control->kind != ui::Kind::Label || s.value.empty())
+    if (!ui::showsResult(table_, *s.control) || s.value.empty())
         return name;
     return name + ": " + s.value;
 }

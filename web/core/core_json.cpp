@@ -41,8 +41,13 @@ void to_json(nlohmann::json& json, const Description& d)
 
 void to_json(nlohmann::json& json, const FormLayout& w)
 {
+    nlohmann::json controls = nlohmann::json::array();
+    for (const Control& c : w.controls) {
+        controls.push_back(c);
+        controls.back()["result"] = showsResult(w, c);
+    }
     json = {{"name", w.name}, {"caption", w.caption}, {"help", fileName(w.helpPage)}, {"client", w.client},
-        {"controls", w.controls}, {"descriptions", w.descriptions}};
+        {"controls", controls}, {"descriptions", w.descriptions}};
 }
 
 void to_json(nlohmann::json& json, const ClickHandler& h)

@@ -16,6 +16,7 @@ export interface Control {
   align: 'left'|'center'|'right';
   foreground: Rgb|null;
   background: Rgb|null;
+  result: boolean;  // a label that shows a result, not a caption
 }
 
 export interface Description {

@@ -136,10 +136,10 @@ export class PageForm {
         element.tabIndex = 0;
         break;
       default:
-        // A described label shows a result: it can be reached with Tab and is read out.
-        element = document.createElement(description ? 'output' : 'div');
+        // A result: it can be reached with Tab and is read out.
+        element = document.createElement(control.result ? 'output' : 'div');
         element.textContent = control.caption;
-        if (description) element.tabIndex = 0;
+        if (control.result) element.tabIndex = 0;
     }
     element.classList.add('control', control.kind);
     element.dataset.name = control.name;

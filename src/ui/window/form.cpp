@@ -46,10 +46,7 @@ Form::Form(const FormLayout& layout, std::span<const ClickHandler> handlers)
 
     std::vector<QWidget*> created;
     for (const Control& c : layout.controls) {
-        // A described label shows a result; the other labels are captions.
-        const bool described = std::any_of(layout.descriptions.begin(), layout.descriptions.end(),
-            [&c](const Description& d) { return d.name.objectName() == c.name.objectName(); });
-        QWidget* widget = createControl(c, described, this);
+        QWidget* widget = createControl(c, showsResult(layout, c), this);
         widget->setObjectName(QString::fromStdString(c.name.objectName()));
         controls_.emplace(c.name.objectName(), widget);
         created.push_back(widget);
@@ -97,12 +94,10 @@ void Form::connectControl(const Control& c, QWidget* widget)
             applyChanges();
         });
     }
-    const auto description = std::find_if(layout_.descriptions.begin(), layout_.descriptions.end(),
-        [&name](const Description& d) { return d.name.objectName() == name; });
-    if (description == layout_.descriptions.end())
+    const Description* description = describedIn(layout_, name);
+    if (!description)
         return;
-    // A result can be reached with Tab, selected and copied.
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (auto* label = qobject_cast<QLabel*>(widget); label && showsResult(layout_, c)) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setFocusPolicy(Qt::StrongFocus);
     }
@@ -116,11 +111,7 @@ void Form::connectControl(const Control& c, QWidget* widget)
 void Form::reportDrawn(QWidget* widget)
 {
     const std::string name = widget->objectName().toStdString();
-    const auto described = [this, &name] {
-        return std::any_of(layout_.descriptions.begin(), layout_.descriptions.end(),
-            [&name](const Description& d) { return d.name.objectName() == name; });
-    };
-    if (!described())
+    if (!describedIn(layout_, name))
         return;
     if (auto* field = qobject_cast<FieldEdit*>(widget))
         model_.drawn(name, field->shortensText());
