@@ -8,6 +8,7 @@
 #include "calc/feret/feret_window.h"
 #include "calc/settling/settling_window.h"
 #include "calc/sphere/sphere_window.h"
+#include "core_json.h"
 #include "page_window.h"
 
 #include <QTest>
@@ -75,6 +76,8 @@ class TestPageWindow : public QObject {
 private slots:
     void companionRecord_data();
     void companionRecord();
+    void tablesAsThePageReadsThem_data();
+    void tablesAsThePageReadsThem();
 };
 
 void TestPageWindow::companionRecord_data()
@@ -127,6 +130,48 @@ void TestPageWindow::companionRecord()
     const auto appended = std::count_if(
         changes.begin(), changes.end(), [](const nlohmann::json& change) { return change["do"] == "line"; });
     QCOMPARE(appended, lines);
+}
+
+// What the page reads of a control in the tables: its kind by name, and whether it shows a
+// result (a described label) rather than a caption.
+void TestPageWindow::tablesAsThePageReadsThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("result");
+    // clang-format off
+    QTest::addRow("the velocity") << "Form3" << "Label2" << "Label" << true;
+    QTest::addRow("a caption") << "Form3" << "Label1(0)" << "Label" << false;
+    QTest::addRow("a field") << "Form3" << "Text1" << "TextBox" << false;
+    QTest::addRow("the runs' log") << "Form1" << "RTB1" << "RichTextBox" << false;
+    QTest::addRow("a button") << "Form1" << "Command3" << "CommandButton" << false;
+    QTest::addRow("the menu's option") << "Form2" << "Option3" << "OptionButton" << false;
+    // clang-format on
+}
+
+void TestPageWindow::tablesAsThePageReadsThem()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, kind);
+    QFETCH(bool, result);
+    const nlohmann::json tables = nlohmann::json::parse(web::tables().dump());
+    std::vector<nlohmann::json> windows{tables["menu"]};
+    for (const nlohmann::json& calculator : tables["calculators"])
+        windows.push_back(calculator["window"]);
+    for (const nlohmann::json& table : windows) {
+        if (table["name"] != window.toStdString())
+            continue;
+        for (const nlohmann::json& c : table["controls"]) {
+            if (c["name"] == control.toStdString()) {
+                QCOMPARE(QString::fromStdString(c["kind"].get<std::string>()), kind);
+                QCOMPARE(c["result"].get<bool>(), result);
+                return;
+            }
+        }
+    }
+    QFAIL("no such control in the tables");
 }
 
 QTEST_APPLESS_MAIN(TestPageWindow)
