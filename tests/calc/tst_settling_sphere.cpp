@@ -334,8 +334,9 @@ void TestSettlingAndSphere::particleOnTheDragCurve()
     const double archimedes
         = liquidDensity * (particleDensity - liquidDensity) * 980 * std::pow(d, 3) / std::pow(viscosity, 2);
     QCOMPARE(real.y * real.x * real.x, 4.0 / 3 * archimedes);
-    // The drag axis spans at least the course's range; the sampled curve reaches the end of its own.
-    QVERIFY(drag.x.low <= 1e-3 && drag.x.high >= 1e5);
+    // The drag axis spans at least the course's range (its ends are powers of ten as the
+    // platform's pow gives them, a last bit apart); the sampled curve reaches the end of its own.
+    QVERIFY(drag.x.low <= 1e-3 * (1 + 1e-12) && drag.x.high >= 1e5 * (1 - 1e-12));
     QCOMPARE(seriesOf(drag, chart::Kind::Curve, chart::Shape::Circle).points.back().x, 800.0);
     // Both on the axes, whichever regime.
     for (const chart::Point p : {stokes, real}) {
