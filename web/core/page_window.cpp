@@ -17,9 +17,8 @@ PageWindow::PageWindow(const calculator_window::Definition& calculator)
 
 std::string PageWindow::opened()
 {
-    nlohmann::json list = nlohmann::json::parse(changes());
-    list.push_back(model::Change{model::RecordChanged{}});
-    list.back()["sheet"] = model_.kept()->describe();
+    nlohmann::json list = taken();
+    list.push_back(recordChange());
     return list.dump();
 }
 
@@ -53,15 +52,21 @@ std::string PageWindow::drawn(const std::string& control, bool shortened)
     return changes();
 }
 
-std::string PageWindow::changes()
+nlohmann::json PageWindow::recordChange() const
+{
+    nlohmann::json change = model::Change{model::RecordChanged{}};
+    change["sheet"] = model_.kept()->describe();
+    return change;
+}
+
+nlohmann::json PageWindow::taken()
 {
     nlohmann::json list = nlohmann::json::array();
-    for (const model::Change& change : model_.takeChanges()) {
-        list.push_back(change);
-        if (std::holds_alternative<model::RecordChanged>(change))
-            list.back()["sheet"] = model_.kept()->describe();
-    }
-    return list.dump();
+    for (const model::Change& change : model_.takeChanges())
+        list.push_back(std::holds_alternative<model::RecordChanged>(change) ? recordChange() : nlohmann::json(change));
+    return list;
 }
+
+std::string PageWindow::changes() { return taken().dump(); }
 
 } // namespace web

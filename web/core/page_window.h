@@ -6,6 +6,8 @@
 #include "contract/definition.h"
 #include "model/window_model.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 // A calculator's window as the page drives it: its model, with each call's changes handed
@@ -29,6 +31,9 @@ public:
     const model::WindowModel& model() const { return model_; }
 
 private:
+    // The changes made since the last call, a record's with the sheet it now describes.
+    nlohmann::json taken();
+    nlohmann::json recordChange() const;
     std::string changes();
 
     model::WindowModel model_;

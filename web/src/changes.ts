@@ -30,26 +30,31 @@ export class ChangeApplier {
   apply(json: string): void {
     const redrawn: Shown[] = [];
     for (const change of JSON.parse(json) as Change[]) {
-      const shown = 'control' in change ? this.shown(change.control) : undefined;
       switch (change.do) {
-        case 'written':
-          if (this.write(shown!, change.value)) redrawn.push(shown!);
+        case 'written': {
+          const shown = this.shown(change.control);
+          if (this.write(shown, change.value)) redrawn.push(shown);
           if (change.spoken) announce(change.spoken);
           break;
+        }
         case 'line':
-          this.appendLine(shown!, change.value);
+          this.appendLine(this.shown(change.control), change.value);
           if (change.spoken) announce(change.spoken);
           break;
-        case 'cleared':
-          shown!.element.replaceChildren();
-          shown!.value = '';
-          shown!.drawn = '';
+        case 'cleared': {
+          const shown = this.shown(change.control);
+          shown.element.replaceChildren();
+          shown.value = '';
+          shown.drawn = '';
           break;
-        case 'tip':
-          shown!.element.title = change.tip;
-          if (shown!.element.tagName === 'OUTPUT') shown!.element.setAttribute('aria-label', change.spokenName);
-          this.listener.tip(shown!);
+        }
+        case 'tip': {
+          const shown = this.shown(change.control);
+          shown.element.title = change.tip;
+          if (shown.element.tagName === 'OUTPUT') shown.element.setAttribute('aria-label', change.spokenName);
+          this.listener.tip(shown);
           break;
+        }
         case 'message':
           this.listener.message(change.value);
           break;
@@ -60,7 +65,7 @@ export class ChangeApplier {
           this.listener.run(change.run);
           break;
         case 'enabled':
-          (shown!.element as HTMLButtonElement).disabled = !change.enabled;
+          (this.shown(change.control).element as HTMLButtonElement).disabled = !change.enabled;
           break;
         case 'busy':
           this.listener.busy(change.busy);
